@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDatabase</name>
+    <message>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder and no archive. Choose a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSchema</name>
+    <message>
+        <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfer</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BusAddress</name>
     <message>
         <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
@@ -419,6 +478,88 @@
     </message>
 </context>
 <context>
+    <name>DatabaseWords</name>
+    <message>
+        <source>The archive %1 is in use by another program. Try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not let this user in. Check user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no database for %1. Create it, or check the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 may only be read. Choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server of %1 has too many connections. Try again in a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the archive %1 at the same time. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceIdentity</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">Gerät</translation>
+    </message>
+</context>
+<context>
     <name>DraxelHost</name>
     <message>
         <source>Looks into the CANopen bus of light electric vehicles.</source>
@@ -671,6 +812,52 @@
     <message>
         <source>Save &amp;PDF report</source>
         <translation>&amp;PDF-Bericht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>JsonDocument</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 MB: far too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonObject</name>
+    <message>
+        <source>An object, {...}, is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list, [...], is wanted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1254,572 @@
     </message>
 </context>
 <context>
+    <name>SavedVehicle</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is far too large for a vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no good snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a snapshot nor an exchange file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Lowest %1 (cell %2), highest %3 (cell %4), difference %5 mV.</source>
+        <translation>Niedrigste %1 (Zelle %2), höchste %3 (Zelle %4), Unterschied %5 mV.</translation>
+    </message>
+    <message>
+        <source>The battery allows %1 to %2 (dashed lines).</source>
+        <translation>Der Akku erlaubt %1 bis %2 (gestrichelte Linien).</translation>
+    </message>
+    <message>
+        <source>The battery allows up to %1 (dashed line).</source>
+        <translation>Der Akku erlaubt bis zu %1 (gestrichelte Linie).</translation>
+    </message>
+    <message>
+        <source>The battery allows no less than %1 (dashed line).</source>
+        <translation>Der Akku erlaubt nicht weniger als %1 (gestrichelte Linie).</translation>
+    </message>
+    <message>
+        <source>The battery names no limits.</source>
+        <translation>Der Akku nennt keine Grenzen.</translation>
+    </message>
+    <message>
+        <source>Outside of that: cell %1.</source>
+        <translation>Außerhalb davon: Zelle %1.</translation>
+    </message>
+    <message>
+        <source>Not read: cell %1.</source>
+        <translation>Nicht gelesen: Zelle %1.</translation>
+    </message>
+    <message>
+        <source>%1 on %2, %3 on %4.</source>
+        <translation>%1 am %2, %3 am %4.</translation>
+    </message>
+    <message>
+        <source>What to do:</source>
+        <translation>Was zu tun ist:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>revision %1</source>
+        <translation>Revision %1</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>less than 1 ms</source>
+        <translation>weniger als 1 ms</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Teilenummer</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardwareversion</translation>
+    </message>
+    <message>
+        <source>Answers after</source>
+        <translation>Antwortet nach</translation>
+    </message>
+    <message>
+        <source>Data sheet</source>
+        <translation>Datenblatt</translation>
+    </message>
+    <message>
+        <source>%1, pack %2</source>
+        <translation>%1, Pack %2</translation>
+    </message>
+    <message>
+        <source>Cell voltages</source>
+        <translation>Zellspannungen</translation>
+    </message>
+    <message>
+        <source>State of health over the visits</source>
+        <translation>Gesundheitszustand über die Besuche</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>Knoten %1</translation>
+    </message>
+    <message>
+        <source>The device does not say who it is.</source>
+        <translation>Das Gerät sagt nicht, wer es ist.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>No component was heard.</source>
+        <translation>Es meldete sich keine Komponente.</translation>
+    </message>
+    <message>
+        <source>Component by component</source>
+        <translation>Die Komponenten im Einzelnen</translation>
+    </message>
+    <message>
+        <source>Everything that the devices have</source>
+        <translation>Alles, was die Geräte haben</translation>
+    </message>
+    <message>
+        <source>Quick: the most important values</source>
+        <translation>Schnell: die wichtigsten Werte</translation>
+    </message>
+    <message>
+        <source>Taken from an exchange file</source>
+        <translation>Aus einer Austauschdatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n component(s) not fully checked</source>
+        <translation>
+            <numerusform>%n Komponente nicht vollständig geprüft</numerusform>
+            <numerusform>%n Komponenten nicht vollständig geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Was gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Read with</source>
+        <translation>Gelesen mit</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>In Ordnung</translation>
+    </message>
+    <message>
+        <source>In order, with notes</source>
+        <translation>In Ordnung, mit Hinweisen</translation>
+    </message>
+    <message>
+        <source>Not everything could be checked</source>
+        <translation>Nicht alles konnte geprüft werden</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Faults were found</source>
+        <translation>Es wurden Fehler gefunden</translation>
+    </message>
+    <message>
+        <source>Nothing was found, and all components were checked.</source>
+        <translation>Nichts wurde gefunden, und alle Komponenten wurden geprüft.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of &quot;2 faults, 1 warning&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugekommen</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Ersetzt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Umgezogen</translation>
+    </message>
+    <message>
+        <source>Fixed data</source>
+        <translation>Feste Daten</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>What was found, and what to do</source>
+        <translation>Was gefunden wurde und was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Nichts wurde gefunden.</translation>
+    </message>
+    <message>
+        <source>It could not be checked.</source>
+        <translation>Es konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>What could not be checked</source>
+        <translation>Was nicht geprüft werden konnte</translation>
+    </message>
+    <message>
+        <source>What has changed since %1</source>
+        <translation>Was sich geändert hat seit: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation>Nichts hat sich geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more change(s).</source>
+        <translation>
+            <numerusform>Und %n weitere Änderung.</numerusform>
+            <numerusform>Und %n weitere Änderungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Warum</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation>Welche</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>What was not read</source>
+        <translation>Was nicht gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Everything that was asked for was answered.</source>
+        <translation>Auf alles, was gefragt wurde, kam eine Antwort.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Der Nachweis</translation>
+    </message>
+    <message>
+        <source>This report was made from a snapshot, a file that holds everything that the devices answered. Its fingerprint (SHA-256) is:</source>
+        <translation>Dieser Bericht entstand aus einem Schnappschuss, einer Datei mit allem, was die Geräte geantwortet haben. Ihr Fingerabdruck (SHA-256) ist:</translation>
+    </message>
+    <message>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>Ob ein Schnappschuss der dieses Berichts ist, zeigt der Vergleich: „sha256sum DATEI.dxsnap“ unter Linux, „certutil -hashfile DATEI.dxsnap SHA256“ unter Windows.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a date is written, with the letters of QLocale::toString(): 3 September 2026</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <extracomment>Date, time of the day, time zone</extracomment>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (node %2)</source>
+        <translation>%1 (Knoten %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weiteres</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>State of charge</source>
+        <translation>Ladezustand</translation>
+    </message>
+    <message>
+        <source>State of health</source>
+        <translation>Gesundheitszustand</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Temperature of the electronics</source>
+        <translation>Temperatur der Elektronik</translation>
+    </message>
+    <message>
+        <source>Temperature of the battery</source>
+        <translation>Temperatur des Akkus</translation>
+    </message>
+    <message>
+        <source>Temperature around</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Energy left</source>
+        <translation>Verbleibende Energie</translation>
+    </message>
+    <message>
+        <source>Energy when full</source>
+        <translation>Energie bei voller Ladung</translation>
+    </message>
+    <message>
+        <source>Energy when new</source>
+        <translation>Energie im Neuzustand</translation>
+    </message>
+    <message>
+        <source>Number of cells</source>
+        <translation>Anzahl der Zellen</translation>
+    </message>
+    <message>
+        <source>Cycles of its lifetime</source>
+        <translation>Zyklen der Lebensdauer</translation>
+    </message>
+    <message>
+        <source>Discharges so far</source>
+        <translation>Entladungen bisher</translation>
+    </message>
+    <message>
+        <source>Charges so far</source>
+        <translation>Ladungen bisher</translation>
+    </message>
+    <message>
+        <source>Deep discharges</source>
+        <translation>Tiefentladungen</translation>
+    </message>
+    <message>
+        <source>Short circuits</source>
+        <translation>Kurzschlüsse</translation>
+    </message>
+    <message>
+        <source>Over-temperatures</source>
+        <translation>Übertemperaturen</translation>
+    </message>
+    <message>
+        <source>Rated voltage</source>
+        <translation>Nennspannung</translation>
+    </message>
+    <message>
+        <source>Greatest continuous input current</source>
+        <translation>Größter Dauereingangsstrom</translation>
+    </message>
+    <message>
+        <source>Greatest continuous output current</source>
+        <translation>Größter Dauerausgangsstrom</translation>
+    </message>
+    <message>
+        <source>Time switched on</source>
+        <translation>Einschaltdauer</translation>
+    </message>
+    <message>
+        <source>Time in standby</source>
+        <translation>Zeit im Standby</translation>
+    </message>
+    <message>
+        <source>Times switched on</source>
+        <translation>Einschaltvorgänge</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportFiles</name>
+    <message>
+        <source>There are %1 reports named %2 in the folder; please move some away.</source>
+        <translation>Im Ordner sind %1 Berichte namens %2; bitte legen Sie einige woanders ab.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ShownVehicle</name>
     <message>
         <source>Values from a file, not of now.</source>
@@ -1209,6 +1962,110 @@
         <source>%1 (node %2)</source>
         <comment>a device</comment>
         <translation>%1 (Knoten %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotFile</name>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation type="unfinished">Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReading</name>
+    <message>
+        <source>The nodes do not stand in the order of their IDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date and time as in ISO 8601 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This word is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries do not stand in the order of index and sub-index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no data type of CiA 301.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a value as well as a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number or a text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is neither a value nor a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes do not fit the data type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is not that of the bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWords</name>
+    <message>
+        <source>The device does not have it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused it: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer has %n byte(s), which does not fit the object.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transfer failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is stopped and answers nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not asked any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading was ended before all was asked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1377,6 +2234,49 @@
     <message>
         <source>What was shown before is still shown.</source>
         <translation>Was vorher zu sehen war, ist weiter zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTable</name>
+    <message>
+        <source>The archive has no vehicle %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitRows</name>
+    <message>
+        <source>Vehicle %1</source>
+        <translation type="unfinished">Fahrzeug %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisitTable</name>
+    <message>
+        <source>The archive has no visit %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingVisits</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopSettings</name>
+    <message>
+        <source>The logo %1 cannot be read: %2.</source>
+        <translation>Das Logo %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The logo %1 is no picture that can be used: PNG or JPEG, at most 8 MB and 8000 pixels.</source>
+        <translation>Das Logo %1 ist kein brauchbares Bild: PNG oder JPEG, höchstens 8 MB und 8000 Pixel.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDatabase</name>
+    <message>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder and no archive. Choose a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSchema</name>
+    <message>
+        <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfer</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BusAddress</name>
     <message>
         <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
@@ -419,6 +478,88 @@
     </message>
 </context>
 <context>
+    <name>DatabaseWords</name>
+    <message>
+        <source>The archive %1 is in use by another program. Try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not let this user in. Check user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no database for %1. Create it, or check the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 may only be read. Choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server of %1 has too many connections. Try again in a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the archive %1 at the same time. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceIdentity</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">Appareil</translation>
+    </message>
+</context>
+<context>
     <name>DraxelHost</name>
     <message>
         <source>Looks into the CANopen bus of light electric vehicles.</source>
@@ -671,6 +812,52 @@
     <message>
         <source>Save &amp;PDF report</source>
         <translation>Enregistrer le rapport &amp;PDF</translation>
+    </message>
+</context>
+<context>
+    <name>JsonDocument</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 MB: far too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonObject</name>
+    <message>
+        <source>An object, {...}, is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list, [...], is wanted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1254,572 @@
     </message>
 </context>
 <context>
+    <name>SavedVehicle</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is far too large for a vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no good snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a snapshot nor an exchange file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Lowest %1 (cell %2), highest %3 (cell %4), difference %5 mV.</source>
+        <translation>La plus basse %1 (cellule %2), la plus haute %3 (cellule %4), écart %5 mV.</translation>
+    </message>
+    <message>
+        <source>The battery allows %1 to %2 (dashed lines).</source>
+        <translation>La batterie admet de %1 à %2 (lignes pointillées).</translation>
+    </message>
+    <message>
+        <source>The battery allows up to %1 (dashed line).</source>
+        <translation>La batterie admet au plus %1 (ligne pointillée).</translation>
+    </message>
+    <message>
+        <source>The battery allows no less than %1 (dashed line).</source>
+        <translation>La batterie admet au moins %1 (ligne pointillée).</translation>
+    </message>
+    <message>
+        <source>The battery names no limits.</source>
+        <translation>La batterie n’indique pas de limites.</translation>
+    </message>
+    <message>
+        <source>Outside of that: cell %1.</source>
+        <translation>En dehors&#xa0;: cellule %1.</translation>
+    </message>
+    <message>
+        <source>Not read: cell %1.</source>
+        <translation>Non lue&#xa0;: cellule %1.</translation>
+    </message>
+    <message>
+        <source>%1 on %2, %3 on %4.</source>
+        <translation>%1 le %2, %3 le %4.</translation>
+    </message>
+    <message>
+        <source>What to do:</source>
+        <translation>Que faire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>revision %1</source>
+        <translation>révision %1</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>less than 1 ms</source>
+        <translation>moins de 1 ms</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l’appareil</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Numéro de pièce</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Version du matériel</translation>
+    </message>
+    <message>
+        <source>Answers after</source>
+        <translation>Répond après</translation>
+    </message>
+    <message>
+        <source>Data sheet</source>
+        <translation>Fiche technique</translation>
+    </message>
+    <message>
+        <source>%1, pack %2</source>
+        <translation>%1, pack %2</translation>
+    </message>
+    <message>
+        <source>Cell voltages</source>
+        <translation>Tensions des cellules</translation>
+    </message>
+    <message>
+        <source>State of health over the visits</source>
+        <translation>État de santé au fil des visites</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>nœud %1</translation>
+    </message>
+    <message>
+        <source>The device does not say who it is.</source>
+        <translation>L’appareil ne dit pas qui il est.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Composant</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nœud</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>No component was heard.</source>
+        <translation>Aucun composant ne s’est manifesté.</translation>
+    </message>
+    <message>
+        <source>Component by component</source>
+        <translation>Les composants en détail</translation>
+    </message>
+    <message>
+        <source>Everything that the devices have</source>
+        <translation>Tout ce que les appareils contiennent</translation>
+    </message>
+    <message>
+        <source>Quick: the most important values</source>
+        <translation>Rapide&#xa0;: les valeurs principales</translation>
+    </message>
+    <message>
+        <source>Taken from an exchange file</source>
+        <translation>Issu d’un fichier d’échange</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n défaut</numerusform>
+            <numerusform>%n défauts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n remarque</numerusform>
+            <numerusform>%n remarques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n component(s) not fully checked</source>
+        <translation>
+            <numerusform>%n composant incomplètement contrôlé</numerusform>
+            <numerusform>%n composants incomplètement contrôlés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Compteur kilométrique</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Ce qui a été lu</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Read with</source>
+        <translation>Lu avec</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>En ordre</translation>
+    </message>
+    <message>
+        <source>In order, with notes</source>
+        <translation>En ordre, avec des remarques</translation>
+    </message>
+    <message>
+        <source>Not everything could be checked</source>
+        <translation>Tout n’a pas pu être contrôlé</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Attention requise</translation>
+    </message>
+    <message>
+        <source>Faults were found</source>
+        <translation>Des défauts ont été trouvés</translation>
+    </message>
+    <message>
+        <source>Nothing was found, and all components were checked.</source>
+        <translation>Rien n’a été trouvé, et tous les composants ont été contrôlés.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of &quot;2 faults, 1 warning&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d’entretien</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non contrôlé</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Retiré</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Remplacé</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Déplacé</translation>
+    </message>
+    <message>
+        <source>Fixed data</source>
+        <translation>Données fixes</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lacune</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changement</translation>
+    </message>
+    <message>
+        <source>What was found, and what to do</source>
+        <translation>Ce qui a été trouvé, et que faire</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Rien n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>It could not be checked.</source>
+        <translation>Cela n’a pas pu être contrôlé.</translation>
+    </message>
+    <message>
+        <source>What could not be checked</source>
+        <translation>Ce qui n’a pas pu être contrôlé</translation>
+    </message>
+    <message>
+        <source>What has changed since %1</source>
+        <translation>Ce qui a changé depuis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation>Rien n’a changé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more change(s).</source>
+        <translation>
+            <numerusform>Et %n autre changement.</numerusform>
+            <numerusform>Et %n autres changements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation>Lesquelles</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>What was not read</source>
+        <translation>Ce qui n’a pas été lu</translation>
+    </message>
+    <message>
+        <source>Everything that was asked for was answered.</source>
+        <translation>Toutes les demandes ont reçu une réponse.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>La preuve</translation>
+    </message>
+    <message>
+        <source>This report was made from a snapshot, a file that holds everything that the devices answered. Its fingerprint (SHA-256) is:</source>
+        <translation>Ce rapport a été fait à partir d’un instantané, un fichier qui contient tout ce que les appareils ont répondu. Son empreinte (SHA-256) est&#xa0;:</translation>
+    </message>
+    <message>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>Pour voir si un instantané est celui de ce rapport, comparez&#xa0;: «&#xa0;sha256sum FICHIER.dxsnap&#xa0;» sous Linux, «&#xa0;certutil -hashfile FICHIER.dxsnap SHA256&#xa0;» sous Windows.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a date is written, with the letters of QLocale::toString(): 3 September 2026</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <extracomment>Date, time of the day, time zone</extracomment>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (node %2)</source>
+        <translation>%1 (nœud %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>State of charge</source>
+        <translation>État de charge</translation>
+    </message>
+    <message>
+        <source>State of health</source>
+        <translation>État de santé</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message>
+        <source>Temperature of the electronics</source>
+        <translation>Température de l’électronique</translation>
+    </message>
+    <message>
+        <source>Temperature of the battery</source>
+        <translation>Température de la batterie</translation>
+    </message>
+    <message>
+        <source>Temperature around</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Energy left</source>
+        <translation>Énergie restante</translation>
+    </message>
+    <message>
+        <source>Energy when full</source>
+        <translation>Énergie à pleine charge</translation>
+    </message>
+    <message>
+        <source>Energy when new</source>
+        <translation>Énergie à l’état neuf</translation>
+    </message>
+    <message>
+        <source>Number of cells</source>
+        <translation>Nombre de cellules</translation>
+    </message>
+    <message>
+        <source>Cycles of its lifetime</source>
+        <translation>Cycles de la durée de vie</translation>
+    </message>
+    <message>
+        <source>Discharges so far</source>
+        <translation>Décharges jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Charges so far</source>
+        <translation>Charges jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Deep discharges</source>
+        <translation>Décharges profondes</translation>
+    </message>
+    <message>
+        <source>Short circuits</source>
+        <translation>Courts-circuits</translation>
+    </message>
+    <message>
+        <source>Over-temperatures</source>
+        <translation>Surchauffes</translation>
+    </message>
+    <message>
+        <source>Rated voltage</source>
+        <translation>Tension nominale</translation>
+    </message>
+    <message>
+        <source>Greatest continuous input current</source>
+        <translation>Courant d’entrée continu maximal</translation>
+    </message>
+    <message>
+        <source>Greatest continuous output current</source>
+        <translation>Courant de sortie continu maximal</translation>
+    </message>
+    <message>
+        <source>Time switched on</source>
+        <translation>Durée de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Time in standby</source>
+        <translation>Durée en veille</translation>
+    </message>
+    <message>
+        <source>Times switched on</source>
+        <translation>Nombre de mises en marche</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lue</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportFiles</name>
+    <message>
+        <source>There are %1 reports named %2 in the folder; please move some away.</source>
+        <translation>Le dossier contient %1 rapports nommés %2&#xa0;; veuillez en déplacer.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ShownVehicle</name>
     <message>
         <source>Values from a file, not of now.</source>
@@ -1209,6 +1962,110 @@
         <source>%1 (node %2)</source>
         <comment>a device</comment>
         <translation>%1 (nœud %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotFile</name>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation type="unfinished">Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReading</name>
+    <message>
+        <source>The nodes do not stand in the order of their IDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date and time as in ISO 8601 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This word is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries do not stand in the order of index and sub-index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no data type of CiA 301.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a value as well as a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number or a text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is neither a value nor a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes do not fit the data type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is not that of the bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWords</name>
+    <message>
+        <source>The device does not have it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused it: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer has %n byte(s), which does not fit the object.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transfer failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is stopped and answers nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not asked any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading was ended before all was asked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1377,6 +2234,49 @@
     <message>
         <source>What was shown before is still shown.</source>
         <translation>Ce qui était affiché l’est toujours.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTable</name>
+    <message>
+        <source>The archive has no vehicle %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitRows</name>
+    <message>
+        <source>Vehicle %1</source>
+        <translation type="unfinished">Véhicule %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisitTable</name>
+    <message>
+        <source>The archive has no visit %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingVisits</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopSettings</name>
+    <message>
+        <source>The logo %1 cannot be read: %2.</source>
+        <translation>Le logo %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The logo %1 is no picture that can be used: PNG or JPEG, at most 8 MB and 8000 pixels.</source>
+        <translation>Le logo %1 n’est pas une image utilisable&#xa0;: PNG ou JPEG, au plus 8 Mo et 8000 pixels.</translation>
     </message>
 </context>
 </TS>

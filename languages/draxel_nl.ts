@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDatabase</name>
+    <message>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder and no archive. Choose a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSchema</name>
+    <message>
+        <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfer</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BusAddress</name>
     <message>
         <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
@@ -419,6 +478,88 @@
     </message>
 </context>
 <context>
+    <name>DatabaseWords</name>
+    <message>
+        <source>The archive %1 is in use by another program. Try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not let this user in. Check user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no database for %1. Create it, or check the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 may only be read. Choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server of %1 has too many connections. Try again in a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the archive %1 at the same time. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceIdentity</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">Apparaat</translation>
+    </message>
+</context>
+<context>
     <name>DraxelHost</name>
     <message>
         <source>Looks into the CANopen bus of light electric vehicles.</source>
@@ -671,6 +812,52 @@
     <message>
         <source>Save &amp;PDF report</source>
         <translation>&amp;PDF-rapport opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>JsonDocument</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 MB: far too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonObject</name>
+    <message>
+        <source>An object, {...}, is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list, [...], is wanted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1254,572 @@
     </message>
 </context>
 <context>
+    <name>SavedVehicle</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is far too large for a vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no good snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a snapshot nor an exchange file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Lowest %1 (cell %2), highest %3 (cell %4), difference %5 mV.</source>
+        <translation>Laagste %1 (cel %2), hoogste %3 (cel %4), verschil %5 mV.</translation>
+    </message>
+    <message>
+        <source>The battery allows %1 to %2 (dashed lines).</source>
+        <translation>De accu staat %1 tot %2 toe (stippellijnen).</translation>
+    </message>
+    <message>
+        <source>The battery allows up to %1 (dashed line).</source>
+        <translation>De accu staat hoogstens %1 toe (stippellijn).</translation>
+    </message>
+    <message>
+        <source>The battery allows no less than %1 (dashed line).</source>
+        <translation>De accu staat minstens %1 toe (stippellijn).</translation>
+    </message>
+    <message>
+        <source>The battery names no limits.</source>
+        <translation>De accu noemt geen grenzen.</translation>
+    </message>
+    <message>
+        <source>Outside of that: cell %1.</source>
+        <translation>Daarbuiten: cel %1.</translation>
+    </message>
+    <message>
+        <source>Not read: cell %1.</source>
+        <translation>Niet gelezen: cel %1.</translation>
+    </message>
+    <message>
+        <source>%1 on %2, %3 on %4.</source>
+        <translation>%1 op %2, %3 op %4.</translation>
+    </message>
+    <message>
+        <source>What to do:</source>
+        <translation>Wat te doen:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>revision %1</source>
+        <translation>revisie %1</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>less than 1 ms</source>
+        <translation>minder dan 1 ms</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Naam van het apparaat</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Onderdeelnummer</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversie</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardwareversie</translation>
+    </message>
+    <message>
+        <source>Answers after</source>
+        <translation>Antwoordt na</translation>
+    </message>
+    <message>
+        <source>Data sheet</source>
+        <translation>Gegevensblad</translation>
+    </message>
+    <message>
+        <source>%1, pack %2</source>
+        <translation>%1, pack %2</translation>
+    </message>
+    <message>
+        <source>Cell voltages</source>
+        <translation>Celspanningen</translation>
+    </message>
+    <message>
+        <source>State of health over the visits</source>
+        <translation>Gezondheid over de bezoeken</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>The device does not say who it is.</source>
+        <translation>Het apparaat zegt niet wie het is.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenten</translation>
+    </message>
+    <message>
+        <source>No component was heard.</source>
+        <translation>Er is geen component gehoord.</translation>
+    </message>
+    <message>
+        <source>Component by component</source>
+        <translation>De componenten één voor één</translation>
+    </message>
+    <message>
+        <source>Everything that the devices have</source>
+        <translation>Alles wat de apparaten hebben</translation>
+    </message>
+    <message>
+        <source>Quick: the most important values</source>
+        <translation>Snel: de belangrijkste waarden</translation>
+    </message>
+    <message>
+        <source>Taken from an exchange file</source>
+        <translation>Uit een uitwisselingsbestand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fouten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n waarschuwing</numerusform>
+            <numerusform>%n waarschuwingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n opmerking</numerusform>
+            <numerusform>%n opmerkingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n component(s) not fully checked</source>
+        <translation>
+            <numerusform>%n component niet volledig gecontroleerd</numerusform>
+            <numerusform>%n componenten niet volledig gecontroleerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Voertuig</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Monteur</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Wat gelezen is</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bitsnelheid</translation>
+    </message>
+    <message>
+        <source>Read with</source>
+        <translation>Gelezen met</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Aantekeningen</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>In orde</translation>
+    </message>
+    <message>
+        <source>In order, with notes</source>
+        <translation>In orde, met opmerkingen</translation>
+    </message>
+    <message>
+        <source>Not everything could be checked</source>
+        <translation>Niet alles kon worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Vraagt aandacht</translation>
+    </message>
+    <message>
+        <source>Faults were found</source>
+        <translation>Er zijn fouten gevonden</translation>
+    </message>
+    <message>
+        <source>Nothing was found, and all components were checked.</source>
+        <translation>Er is niets gevonden, en alle componenten zijn gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of &quot;2 faults, 1 warning&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicerapport</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Toegevoegd</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verplaatst</translation>
+    </message>
+    <message>
+        <source>Fixed data</source>
+        <translation>Vaste gegevens</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Hiaat</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Wat</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Verandering</translation>
+    </message>
+    <message>
+        <source>What was found, and what to do</source>
+        <translation>Wat is gevonden en wat te doen</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Er is niets gevonden.</translation>
+    </message>
+    <message>
+        <source>It could not be checked.</source>
+        <translation>Het kon niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>What could not be checked</source>
+        <translation>Wat niet kon worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>What has changed since %1</source>
+        <translation>Wat er veranderd is sinds: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation>Er is niets veranderd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more change(s).</source>
+        <translation>
+            <numerusform>En nog %n verandering.</numerusform>
+            <numerusform>En nog %n veranderingen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Waarom</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation>Welke</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>What was not read</source>
+        <translation>Wat niet gelezen is</translation>
+    </message>
+    <message>
+        <source>Everything that was asked for was answered.</source>
+        <translation>Alles wat gevraagd is, is beantwoord.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Het bewijs</translation>
+    </message>
+    <message>
+        <source>This report was made from a snapshot, a file that holds everything that the devices answered. Its fingerprint (SHA-256) is:</source>
+        <translation>Dit rapport is gemaakt van een momentopname, een bestand met alles wat de apparaten hebben geantwoord. De vingerafdruk (SHA-256) is:</translation>
+    </message>
+    <message>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>Om te zien of een momentopname die van dit rapport is, vergelijkt u: &quot;sha256sum BESTAND.dxsnap&quot; op Linux, &quot;certutil -hashfile BESTAND.dxsnap SHA256&quot; op Windows.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a date is written, with the letters of QLocale::toString(): 3 September 2026</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <extracomment>Date, time of the day, time zone</extracomment>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (node %2)</source>
+        <translation>%1 (node %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>nog %n</numerusform>
+            <numerusform>nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>State of charge</source>
+        <translation>Laadtoestand</translation>
+    </message>
+    <message>
+        <source>State of health</source>
+        <translation>Gezondheid</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spanning</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Stroom</translation>
+    </message>
+    <message>
+        <source>Temperature of the electronics</source>
+        <translation>Temperatuur van de elektronica</translation>
+    </message>
+    <message>
+        <source>Temperature of the battery</source>
+        <translation>Temperatuur van de accu</translation>
+    </message>
+    <message>
+        <source>Temperature around</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>Energy left</source>
+        <translation>Resterende energie</translation>
+    </message>
+    <message>
+        <source>Energy when full</source>
+        <translation>Energie als de accu vol is</translation>
+    </message>
+    <message>
+        <source>Energy when new</source>
+        <translation>Energie als nieuw</translation>
+    </message>
+    <message>
+        <source>Number of cells</source>
+        <translation>Aantal cellen</translation>
+    </message>
+    <message>
+        <source>Cycles of its lifetime</source>
+        <translation>Cycli van de levensduur</translation>
+    </message>
+    <message>
+        <source>Discharges so far</source>
+        <translation>Ontladingen tot nu toe</translation>
+    </message>
+    <message>
+        <source>Charges so far</source>
+        <translation>Ladingen tot nu toe</translation>
+    </message>
+    <message>
+        <source>Deep discharges</source>
+        <translation>Diepe ontladingen</translation>
+    </message>
+    <message>
+        <source>Short circuits</source>
+        <translation>Kortsluitingen</translation>
+    </message>
+    <message>
+        <source>Over-temperatures</source>
+        <translation>Overtemperaturen</translation>
+    </message>
+    <message>
+        <source>Rated voltage</source>
+        <translation>Nominale spanning</translation>
+    </message>
+    <message>
+        <source>Greatest continuous input current</source>
+        <translation>Grootste continue ingangsstroom</translation>
+    </message>
+    <message>
+        <source>Greatest continuous output current</source>
+        <translation>Grootste continue uitgangsstroom</translation>
+    </message>
+    <message>
+        <source>Time switched on</source>
+        <translation>Tijd ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Time in standby</source>
+        <translation>Tijd in stand-by</translation>
+    </message>
+    <message>
+        <source>Times switched on</source>
+        <translation>Aantal keer ingeschakeld</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>niet gelezen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>hoogstens %1</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>minstens %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportFiles</name>
+    <message>
+        <source>There are %1 reports named %2 in the folder; please move some away.</source>
+        <translation>De map bevat %1 rapporten met de naam %2; verplaats er enkele.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ShownVehicle</name>
     <message>
         <source>Values from a file, not of now.</source>
@@ -1209,6 +1962,110 @@
         <source>%1 (node %2)</source>
         <comment>a device</comment>
         <translation>%1 (node %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotFile</name>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation type="unfinished">Het bestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReading</name>
+    <message>
+        <source>The nodes do not stand in the order of their IDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date and time as in ISO 8601 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This word is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries do not stand in the order of index and sub-index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no data type of CiA 301.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a value as well as a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number or a text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is neither a value nor a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes do not fit the data type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is not that of the bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWords</name>
+    <message>
+        <source>The device does not have it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused it: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer has %n byte(s), which does not fit the object.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transfer failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is stopped and answers nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not asked any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading was ended before all was asked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1377,6 +2234,49 @@
     <message>
         <source>What was shown before is still shown.</source>
         <translation>Wat eerst werd getoond, wordt nog steeds getoond.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTable</name>
+    <message>
+        <source>The archive has no vehicle %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitRows</name>
+    <message>
+        <source>Vehicle %1</source>
+        <translation type="unfinished">Voertuig %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisitTable</name>
+    <message>
+        <source>The archive has no visit %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingVisits</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopSettings</name>
+    <message>
+        <source>The logo %1 cannot be read: %2.</source>
+        <translation>Het logo %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The logo %1 is no picture that can be used: PNG or JPEG, at most 8 MB and 8000 pixels.</source>
+        <translation>Het logo %1 is geen bruikbare afbeelding: PNG of JPEG, hoogstens 8 MB en 8000 pixels.</translation>
     </message>
 </context>
 </TS>

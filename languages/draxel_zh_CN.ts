@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDatabase</name>
+    <message>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder and no archive. Choose a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSchema</name>
+    <message>
+        <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfer</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BusAddress</name>
     <message>
         <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
@@ -419,6 +478,88 @@
     </message>
 </context>
 <context>
+    <name>DatabaseWords</name>
+    <message>
+        <source>The archive %1 is in use by another program. Try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no archive. Choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not let this user in. Check user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no database for %1. Create it, or check the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 may only be read. Choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server of %1 has too many connections. Try again in a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the archive %1 at the same time. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceIdentity</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+</context>
+<context>
     <name>DraxelHost</name>
     <message>
         <source>Looks into the CANopen bus of light electric vehicles.</source>
@@ -671,6 +812,52 @@
     <message>
         <source>Save &amp;PDF report</source>
         <translation>保存 PDF 报告(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonDocument</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 MB: far too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonObject</name>
+    <message>
+        <source>An object, {...}, is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list, [...], is wanted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1254,566 @@
     </message>
 </context>
 <context>
+    <name>SavedVehicle</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is far too large for a vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no good snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a snapshot nor an exchange file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Lowest %1 (cell %2), highest %3 (cell %4), difference %5 mV.</source>
+        <translation>最低 %1（电芯 %2），最高 %3（电芯 %4），相差 %5 mV。</translation>
+    </message>
+    <message>
+        <source>The battery allows %1 to %2 (dashed lines).</source>
+        <translation>电池允许 %1 至 %2（虚线）。</translation>
+    </message>
+    <message>
+        <source>The battery allows up to %1 (dashed line).</source>
+        <translation>电池最高允许 %1（虚线）。</translation>
+    </message>
+    <message>
+        <source>The battery allows no less than %1 (dashed line).</source>
+        <translation>电池最低允许 %1（虚线）。</translation>
+    </message>
+    <message>
+        <source>The battery names no limits.</source>
+        <translation>电池没有给出限值。</translation>
+    </message>
+    <message>
+        <source>Outside of that: cell %1.</source>
+        <translation>超出范围：电芯 %1。</translation>
+    </message>
+    <message>
+        <source>Not read: cell %1.</source>
+        <translation>未读取：电芯 %1。</translation>
+    </message>
+    <message>
+        <source>%1 on %2, %3 on %4.</source>
+        <translation>%2为 %1，%4为 %3。</translation>
+    </message>
+    <message>
+        <source>What to do:</source>
+        <translation>处理办法：</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>revision %1</source>
+        <translation>修订版 %1</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>less than 1 ms</source>
+        <translation>不到 1 ms</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>零件号</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>修订版</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Answers after</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Data sheet</source>
+        <translation>数据表</translation>
+    </message>
+    <message>
+        <source>%1, pack %2</source>
+        <translation>%1，电池组 %2</translation>
+    </message>
+    <message>
+        <source>Cell voltages</source>
+        <translation>电芯电压</translation>
+    </message>
+    <message>
+        <source>State of health over the visits</source>
+        <translation>历次到店的健康状态</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>节点 %1</translation>
+    </message>
+    <message>
+        <source>The device does not say who it is.</source>
+        <translation>设备没有说明自己的身份。</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>部件</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>部件</translation>
+    </message>
+    <message>
+        <source>No component was heard.</source>
+        <translation>没有听到任何部件。</translation>
+    </message>
+    <message>
+        <source>Component by component</source>
+        <translation>逐个部件</translation>
+    </message>
+    <message>
+        <source>Everything that the devices have</source>
+        <translation>设备中的全部内容</translation>
+    </message>
+    <message>
+        <source>Quick: the most important values</source>
+        <translation>快速：最重要的值</translation>
+    </message>
+    <message>
+        <source>Taken from an exchange file</source>
+        <translation>来自交换文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n 个故障</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n 个警告</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n 条提示</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n component(s) not fully checked</source>
+        <translation>
+            <numerusform>%n 个部件未完全检查</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>技师</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>里程</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>读取范围</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Read with</source>
+        <translation>读取程序</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>In order, with notes</source>
+        <translation>正常，有提示</translation>
+    </message>
+    <message>
+        <source>Not everything could be checked</source>
+        <translation>未能检查全部项目</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>需要注意</translation>
+    </message>
+    <message>
+        <source>Faults were found</source>
+        <translation>发现故障</translation>
+    </message>
+    <message>
+        <source>Nothing was found, and all components were checked.</source>
+        <translation>没有发现问题，所有部件均已检查。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of &quot;2 faults, 1 warning&quot;</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>检修报告</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>未检查</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation>更换</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Fixed data</source>
+        <translation>固定数据</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>检查结果</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>What was found, and what to do</source>
+        <translation>发现的问题与处理办法</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>没有发现问题。</translation>
+    </message>
+    <message>
+        <source>It could not be checked.</source>
+        <translation>无法检查。</translation>
+    </message>
+    <message>
+        <source>What could not be checked</source>
+        <translation>未能检查的内容</translation>
+    </message>
+    <message>
+        <source>What has changed since %1</source>
+        <translation>自 %1 以来的变化</translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation>没有变化。</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more change(s).</source>
+        <translation>
+            <numerusform>另有 %n 处变化。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation>哪些</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>What was not read</source>
+        <translation>未读取的内容</translation>
+    </message>
+    <message>
+        <source>Everything that was asked for was answered.</source>
+        <translation>所有请求均已得到应答。</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>记录凭证</translation>
+    </message>
+    <message>
+        <source>This report was made from a snapshot, a file that holds everything that the devices answered. Its fingerprint (SHA-256) is:</source>
+        <translation>本报告由快照生成，快照文件包含设备应答的全部内容。其指纹 (SHA-256) 为：</translation>
+    </message>
+    <message>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>要确认某个快照是否属于本报告，请比对：Linux 上用“sha256sum 文件.dxsnap”，Windows 上用“certutil -hashfile 文件.dxsnap SHA256”。</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a date is written, with the letters of QLocale::toString(): 3 September 2026</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <extracomment>Date, time of the day, time zone</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (node %2)</source>
+        <translation>%1（节点 %2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>State of charge</source>
+        <translation>荷电状态</translation>
+    </message>
+    <message>
+        <source>State of health</source>
+        <translation>健康状态</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Temperature of the electronics</source>
+        <translation>电子元件温度</translation>
+    </message>
+    <message>
+        <source>Temperature of the battery</source>
+        <translation>电池温度</translation>
+    </message>
+    <message>
+        <source>Temperature around</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Energy left</source>
+        <translation>剩余电量</translation>
+    </message>
+    <message>
+        <source>Energy when full</source>
+        <translation>满电电量</translation>
+    </message>
+    <message>
+        <source>Energy when new</source>
+        <translation>额定电量</translation>
+    </message>
+    <message>
+        <source>Number of cells</source>
+        <translation>电芯数量</translation>
+    </message>
+    <message>
+        <source>Cycles of its lifetime</source>
+        <translation>寿命循环次数</translation>
+    </message>
+    <message>
+        <source>Discharges so far</source>
+        <translation>累计放电次数</translation>
+    </message>
+    <message>
+        <source>Charges so far</source>
+        <translation>累计充电次数</translation>
+    </message>
+    <message>
+        <source>Deep discharges</source>
+        <translation>过放次数</translation>
+    </message>
+    <message>
+        <source>Short circuits</source>
+        <translation>短路次数</translation>
+    </message>
+    <message>
+        <source>Over-temperatures</source>
+        <translation>过温次数</translation>
+    </message>
+    <message>
+        <source>Rated voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Greatest continuous input current</source>
+        <translation>最大持续输入电流</translation>
+    </message>
+    <message>
+        <source>Greatest continuous output current</source>
+        <translation>最大持续输出电流</translation>
+    </message>
+    <message>
+        <source>Time switched on</source>
+        <translation>开机时间</translation>
+    </message>
+    <message>
+        <source>Time in standby</source>
+        <translation>待机时间</translation>
+    </message>
+    <message>
+        <source>Times switched on</source>
+        <translation>开机次数</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>未读取</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>最大 %1</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>最小 %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>限值</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportFiles</name>
+    <message>
+        <source>There are %1 reports named %2 in the folder; please move some away.</source>
+        <translation>文件夹中有 %1 份名为 %2 的报告，请移走一些。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>无法写入文件 %1：%2。</translation>
+    </message>
+</context>
+<context>
     <name>ShownVehicle</name>
     <message>
         <source>Values from a file, not of now.</source>
@@ -1209,6 +1956,109 @@
         <source>%1 (node %2)</source>
         <comment>a device</comment>
         <translation>%1（节点 %2）</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotFile</name>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation type="unfinished">无法写入文件 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReading</name>
+    <message>
+        <source>The nodes do not stand in the order of their IDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date and time as in ISO 8601 is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This word is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries do not stand in the order of index and sub-index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no data type of CiA 301.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a value as well as a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number or a text is wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is neither a value nor a reason why there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes do not fit the data type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is not that of the bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWords</name>
+    <message>
+        <source>The device does not have it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused it: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer has %n byte(s), which does not fit the object.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transfer failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is stopped and answers nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not asked any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading was ended before all was asked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1377,6 +2227,49 @@
     <message>
         <source>What was shown before is still shown.</source>
         <translation>之前显示的内容仍在显示。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTable</name>
+    <message>
+        <source>The archive has no vehicle %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitRows</name>
+    <message>
+        <source>Vehicle %1</source>
+        <translation type="unfinished">车辆 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisitTable</name>
+    <message>
+        <source>The archive has no visit %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingVisits</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopSettings</name>
+    <message>
+        <source>The logo %1 cannot be read: %2.</source>
+        <translation>无法读取徽标 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The logo %1 is no picture that can be used: PNG or JPEG, at most 8 MB and 8000 pixels.</source>
+        <translation>徽标 %1 不是可用的图片：PNG 或 JPEG，最大 8 MB、8000 像素。</translation>
     </message>
 </context>
 </TS>
