@@ -5,59 +5,59 @@
     <name>Archive</name>
     <message>
         <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnappschuss ist zu groß für das Archiv oder enthält etwas, was keine Datei enthalten kann. Speichern Sie ihn als Datei.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveAddress</name>
     <message>
         <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Archiv ist eine Datei oder beginnt mit „postgresql://“, nicht mit „%1“.</translation>
     </message>
     <message>
         <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option „%1“ in der Adresse des Archivs ist unbekannt, oder ihr Wert ist unbrauchbar.</translation>
     </message>
     <message>
         <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Archivs ist unbrauchbar. So sieht sie aus: postgresql://Benutzer:Kennwort@Rechner/Datenbank. Schreiben Sie Sonderzeichen des Kennworts als %40 und dergleichen.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveDatabase</name>
     <message>
         <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qts Treiber %1 für das Archiv fehlt. Installieren Sie ihn, zum Beispiel das Paket %2.</translation>
     </message>
     <message>
         <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Archiv %1. Prüfen Sie, ob der Name stimmt und der Ordner da ist.</translation>
     </message>
     <message>
         <source>%1 is a folder and no archive. Choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner und kein Archiv. Wählen Sie eine Datei.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein Archiv. Wählen Sie eine andere.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveSchema</name>
     <message>
         <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 stammt von einem neueren Programm. Es braucht mindestens dessen Version.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 gehört zu einem anderen Programm und ist kein Archiv. Wählen Sie eine andere.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveTransfer</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -481,82 +481,82 @@
     <name>DatabaseWords</name>
     <message>
         <source>The archive %1 is in use by another program. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 wird gerade von einem anderen Programm benutzt. Versuchen Sie es wieder, wenn dieses fertig ist.</translation>
     </message>
     <message>
         <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 darf nur gelesen werden. Ändern Sie die Rechte der Datei, oder wählen Sie ein anderes Archiv.</translation>
     </message>
     <message>
         <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 konnte nicht gelesen oder geschrieben werden: Der Datenträger hat versagt oder ist voll. Nichts, was vorher aufgehoben wurde, ist verloren.</translation>
     </message>
     <message>
         <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 ist beschädigt. Nehmen Sie die letzte Sicherung davon, oder wählen Sie ein anderes Archiv.</translation>
     </message>
     <message>
         <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Archiv %1 ist kein Platz mehr. Schaffen Sie welchen, und versuchen Sie es wieder; nichts, was vorher aufgehoben wurde, ist verloren.</translation>
     </message>
     <message>
         <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 konnte nicht geöffnet werden. Prüfen Sie, ob sein Ordner da ist und beschrieben werden darf.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein Archiv. Wählen Sie eine andere.</translation>
     </message>
     <message>
         <source>The database %1 does not let this user in. Check user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 lässt diesen Benutzer nicht ein. Prüfen Sie Benutzer und Kennwort.</translation>
     </message>
     <message>
         <source>The server has no database for %1. Create it, or check the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine Datenbank für %1. Legen Sie sie an, oder prüfen Sie den Namen.</translation>
     </message>
     <message>
         <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer von %1 darf das nicht. Lassen Sie sich die Rechte vom Verwalter der Datenbank geben.</translation>
     </message>
     <message>
         <source>The database %1 may only be read. Choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 darf nur gelesen werden. Wählen Sie ein anderes Archiv.</translation>
     </message>
     <message>
         <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server von %1 ist kein Platz mehr. Nichts, was vorher aufgehoben wurde, ist verloren.</translation>
     </message>
     <message>
         <source>The server of %1 has too many connections. Try again in a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server von %1 hat zu viele Verbindungen. Versuchen Sie es in einer Weile wieder.</translation>
     </message>
     <message>
         <source>Another program changed the archive %1 at the same time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat das Archiv %1 gleichzeitig geändert. Versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 wurde verschoben oder gelöscht, während es offen war. Stellen Sie es zurück, oder wählen Sie ein anderes.</translation>
     </message>
     <message>
         <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 antwortet nicht. Prüfen Sie, ob der Server läuft und das Netz da ist, und versuchen Sie es wieder; nichts, was vorher aufgehoben wurde, ist verloren.</translation>
     </message>
     <message>
         <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung zu %1 abgelehnt. Prüfen Sie Benutzer, Kennwort und Namen der Datenbank, oder fragen Sie deren Verwalter.</translation>
     </message>
     <message>
         <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 versagte mit Fehler %2. Nichts, was vorher aufgehoben wurde, ist verloren.</translation>
     </message>
 </context>
 <context>
     <name>DeviceIdentity</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Gerät</translation>
+        <translation>Gerät</translation>
     </message>
 </context>
 <context>
@@ -818,46 +818,46 @@
     <name>JsonDocument</name>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>More than %1 MB: far too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 MB: viel zu viel.</translation>
     </message>
 </context>
 <context>
     <name>JsonObject</name>
     <message>
         <source>An object, {...}, is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird ein Objekt, {...}.</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird eine ganze Zahl von %1 bis %2.</translation>
     </message>
     <message>
         <source>A number is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird eine Zahl.</translation>
     </message>
     <message>
         <source>A text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird ein Text.</translation>
     </message>
     <message>
         <source>This text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text ist zu lang.</translation>
     </message>
     <message>
         <source>true or false is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird true oder false.</translation>
     </message>
     <message>
         <source>This is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das fehlt.</translation>
     </message>
     <message>
         <source>A list, [...], is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird eine Liste, [...].</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@
     <name>SavedVehicle</name>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The file %1 is far too large for a vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist viel zu groß für ein Fahrzeug.</translation>
     </message>
     <message>
         <source>no good snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein brauchbarer Schnappschuss: %1</translation>
     </message>
     <message>
         <source>neither a snapshot nor an exchange file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weder ein Schnappschuss noch eine Austauschdatei: %1</translation>
     </message>
     <message>
         <source>The file %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist %2</translation>
     </message>
 </context>
 <context>
@@ -1968,104 +1968,104 @@
     <name>SnapshotFile</name>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished">Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotReading</name>
     <message>
         <source>The nodes do not stand in the order of their IDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Knoten stehen nicht in der Reihenfolge ihrer IDs.</translation>
     </message>
     <message>
         <source>This is no snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Schnappschuss.</translation>
     </message>
     <message>
         <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnappschuss stammt von einem neueren Programm. Es braucht mindestens dessen Version.</translation>
     </message>
     <message>
         <source>A date and time as in ISO 8601 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet werden Datum und Uhrzeit nach ISO 8601.</translation>
     </message>
     <message>
         <source>This word is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort ist unbekannt.</translation>
     </message>
     <message>
         <source>The entries do not stand in the order of index and sub-index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge stehen nicht in der Reihenfolge von Index und Subindex.</translation>
     </message>
     <message>
         <source>This is no data type of CiA 301.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Datentyp von CiA 301.</translation>
     </message>
     <message>
         <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet werden Bytes, je zwei hexadezimale Ziffern in Kleinschreibung.</translation>
     </message>
     <message>
         <source>There is a value as well as a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ist ein Wert und zugleich ein Grund, warum es keinen gibt.</translation>
     </message>
     <message>
         <source>A number or a text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wird eine Zahl oder ein Text.</translation>
     </message>
     <message>
         <source>There is neither a value nor a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ist weder ein Wert noch ein Grund, warum es keinen gibt.</translation>
     </message>
     <message>
         <source>The bytes do not fit the data type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bytes passen nicht zum Datentyp.</translation>
     </message>
     <message>
         <source>The value is not that of the bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert ist nicht der der Bytes.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWords</name>
     <message>
         <source>The device does not have it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat es nicht.</translation>
     </message>
     <message>
         <source>The device refused it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat es verweigert: %1.</translation>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat nicht geantwortet.</translation>
     </message>
     <message numerus="yes">
         <source>The answer has %n byte(s), which does not fit the object.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Antwort hat %n Byte, was nicht zum Objekt passt.</numerusform>
+            <numerusform>Die Antwort hat %n Bytes, was nicht zum Objekt passt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung ist gescheitert: %1.</translation>
     </message>
     <message>
         <source>The device is stopped and answers nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist gestoppt und antwortet nicht.</translation>
     </message>
     <message>
         <source>It was not asked any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach wurde nicht mehr gefragt.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät antwortet nicht.</translation>
     </message>
     <message>
         <source>The reading was ended before all was asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen wurde beendet, bevor alles gefragt war.</translation>
     </message>
 </context>
 <context>
@@ -2240,32 +2240,32 @@
     <name>VehicleTable</name>
     <message>
         <source>The archive has no vehicle %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv hat kein Fahrzeug %1.</translation>
     </message>
 </context>
 <context>
     <name>VisitRows</name>
     <message>
         <source>Vehicle %1</source>
-        <translation type="unfinished">Fahrzeug %1</translation>
+        <translation>Fahrzeug %1</translation>
     </message>
 </context>
 <context>
     <name>VisitTable</name>
     <message>
         <source>The archive has no visit %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv hat keinen Besuch %1.</translation>
     </message>
     <message>
         <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuch %1 ist im Archiv beschädigt und kann nicht gezeigt werden. Nehmen Sie die letzte Sicherung des Archivs; die anderen Besuche sind nicht betroffen.</translation>
     </message>
 </context>
 <context>
     <name>WaitingVisits</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

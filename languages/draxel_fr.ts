@@ -5,59 +5,59 @@
     <name>Archive</name>
     <message>
         <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’instantané est trop grand pour l’archive, ou contient ce qu’aucun fichier ne peut contenir. Enregistrez-le dans un fichier.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveAddress</name>
     <message>
         <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une archive est un fichier ou commence par «&#xa0;postgresql://&#xa0;», et non par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’option «&#xa0;%1&#xa0;» de l’adresse de l’archive est inconnue, ou sa valeur n’est pas valable.</translation>
     </message>
     <message>
         <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse de l’archive n’est pas valable. Elle ressemble à ceci&#xa0;: postgresql://utilisateur:motdepasse@hôte/base. Écrivez les caractères spéciaux du mot de passe sous la forme %40, etc.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveDatabase</name>
     <message>
         <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote %1 de Qt pour l’archive manque. Installez-le, par exemple le paquet %2.</translation>
     </message>
     <message>
         <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’archive %1. Vérifiez que le nom est juste et que son dossier existe.</translation>
     </message>
     <message>
         <source>%1 is a folder and no archive. Choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier et non une archive. Choisissez un fichier.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas une archive. Choisissez-en un autre.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveSchema</name>
     <message>
         <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 vient d’un programme plus récent. Il faut au moins la version de celui qui l’a faite.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 appartient à un autre programme et n’est pas une archive. Choisissez-en un autre.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveTransfer</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -481,82 +481,82 @@
     <name>DatabaseWords</name>
     <message>
         <source>The archive %1 is in use by another program. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 est utilisée par un autre programme. Réessayez quand il aura fini.</translation>
     </message>
     <message>
         <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 est en lecture seule. Changez les droits du fichier, ou choisissez une autre archive.</translation>
     </message>
     <message>
         <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 n’a pas pu être lue ou écrite&#xa0;: le support est défaillant ou plein. Rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 est endommagée. Prenez sa dernière sauvegarde, ou choisissez une autre archive.</translation>
     </message>
     <message>
         <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a plus de place pour l’archive %1. Libérez-en et réessayez&#xa0;; rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 n’a pas pu être ouverte. Vérifiez que son dossier existe et qu’on peut y écrire.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas une archive. Choisissez-en un autre.</translation>
     </message>
     <message>
         <source>The database %1 does not let this user in. Check user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 refuse cet utilisateur. Vérifiez l’utilisateur et le mot de passe.</translation>
     </message>
     <message>
         <source>The server has no database for %1. Create it, or check the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas de base de données pour %1. Créez-la, ou vérifiez le nom.</translation>
     </message>
     <message>
         <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’utilisateur de %1 n’en a pas le droit. Demandez les droits à l’administrateur de la base de données.</translation>
     </message>
     <message>
         <source>The database %1 may only be read. Choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 est en lecture seule. Choisissez une autre archive.</translation>
     </message>
     <message>
         <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a plus de place sur le serveur de %1. Rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The server of %1 has too many connections. Try again in a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de %1 a trop de connexions. Réessayez dans un moment.</translation>
     </message>
     <message>
         <source>Another program changed the archive %1 at the same time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié l’archive %1 en même temps. Réessayez.</translation>
     </message>
     <message>
         <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 a été déplacée ou supprimée pendant qu’elle était ouverte. Remettez-la, ou choisissez une autre archive.</translation>
     </message>
     <message>
         <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 ne répond pas. Vérifiez que le serveur fonctionne et que le réseau est là, puis réessayez&#xa0;; rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé la connexion à %1. Vérifiez l’utilisateur, le mot de passe et le nom de la base de données, ou demandez à son administrateur.</translation>
     </message>
     <message>
         <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive %1 a échoué avec l’erreur %2. Rien de ce qui était conservé n’est perdu.</translation>
     </message>
 </context>
 <context>
     <name>DeviceIdentity</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Appareil</translation>
+        <translation>Appareil</translation>
     </message>
 </context>
 <context>
@@ -818,46 +818,46 @@
     <name>JsonDocument</name>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>More than %1 MB: far too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 Mo&#xa0;: beaucoup trop.</translation>
     </message>
 </context>
 <context>
     <name>JsonObject</name>
     <message>
         <source>An object, {...}, is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objet, {...}, est attendu.</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre entier de %1 à %2 est attendu.</translation>
     </message>
     <message>
         <source>A number is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre est attendu.</translation>
     </message>
     <message>
         <source>A text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte est attendu.</translation>
     </message>
     <message>
         <source>This text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte est trop long.</translation>
     </message>
     <message>
         <source>true or false is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false est attendu.</translation>
     </message>
     <message>
         <source>This is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci manque.</translation>
     </message>
     <message>
         <source>A list, [...], is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste, [...], est attendue.</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@
     <name>SavedVehicle</name>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file %1 is far too large for a vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est beaucoup trop grand pour un véhicule.</translation>
     </message>
     <message>
         <source>no good snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un instantané valable&#xa0;: %1</translation>
     </message>
     <message>
         <source>neither a snapshot nor an exchange file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ni un instantané ni un fichier d’échange&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est %2</translation>
     </message>
 </context>
 <context>
@@ -1968,104 +1968,104 @@
     <name>SnapshotFile</name>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished">Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotReading</name>
     <message>
         <source>The nodes do not stand in the order of their IDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nœuds ne sont pas dans l’ordre de leurs ID.</translation>
     </message>
     <message>
         <source>This is no snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n’est pas un instantané.</translation>
     </message>
     <message>
         <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet instantané vient d’un programme plus récent. Il faut au moins la version de celui qui l’a fait.</translation>
     </message>
     <message>
         <source>A date and time as in ISO 8601 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une date et une heure selon ISO 8601 sont attendues.</translation>
     </message>
     <message>
         <source>This word is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot est inconnu.</translation>
     </message>
     <message>
         <source>The entries do not stand in the order of index and sub-index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées ne sont pas dans l’ordre d’index et de sous-index.</translation>
     </message>
     <message>
         <source>This is no data type of CiA 301.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n’est pas un type de données de CiA 301.</translation>
     </message>
     <message>
         <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des octets sont attendus, deux chiffres hexadécimaux chacun, en minuscules.</translation>
     </message>
     <message>
         <source>There is a value as well as a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une valeur et aussi une raison pour laquelle il n’y en a pas.</translation>
     </message>
     <message>
         <source>A number or a text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre ou un texte est attendu.</translation>
     </message>
     <message>
         <source>There is neither a value nor a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a ni valeur ni raison pour laquelle il n’y en a pas.</translation>
     </message>
     <message>
         <source>The bytes do not fit the data type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les octets ne conviennent pas au type de données.</translation>
     </message>
     <message>
         <source>The value is not that of the bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur n’est pas celle des octets.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWords</name>
     <message>
         <source>The device does not have it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil ne l’a pas.</translation>
     </message>
     <message>
         <source>The device refused it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil l’a refusé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil n’a pas répondu.</translation>
     </message>
     <message numerus="yes">
         <source>The answer has %n byte(s), which does not fit the object.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La réponse a %n octet, ce qui ne convient pas à l’objet.</numerusform>
+            <numerusform>La réponse a %n octets, ce qui ne convient pas à l’objet.</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device is stopped and answers nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est arrêté et ne répond à rien.</translation>
     </message>
     <message>
         <source>It was not asked any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’a plus été demandé.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil ne répond pas.</translation>
     </message>
     <message>
         <source>The reading was ended before all was asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture a été arrêtée avant que tout soit demandé.</translation>
     </message>
 </context>
 <context>
@@ -2240,32 +2240,32 @@
     <name>VehicleTable</name>
     <message>
         <source>The archive has no vehicle %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive n’a pas de véhicule %1.</translation>
     </message>
 </context>
 <context>
     <name>VisitRows</name>
     <message>
         <source>Vehicle %1</source>
-        <translation type="unfinished">Véhicule %1</translation>
+        <translation>Véhicule %1</translation>
     </message>
 </context>
 <context>
     <name>VisitTable</name>
     <message>
         <source>The archive has no visit %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive n’a pas de visite %1.</translation>
     </message>
     <message>
         <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La visite %1 est endommagée dans l’archive et ne peut pas être montrée. Prenez la dernière sauvegarde de l’archive&#xa0;; les autres visites ne sont pas touchées.</translation>
     </message>
 </context>
 <context>
     <name>WaitingVisits</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>

@@ -5,59 +5,59 @@
     <name>Archive</name>
     <message>
         <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De momentopname is te groot voor het archief, of bevat iets wat geen bestand kan bevatten. Bewaar hem als bestand.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveAddress</name>
     <message>
         <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een archief is een bestand of begint met ‘postgresql://’, niet met ‘%1’.</translation>
     </message>
     <message>
         <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie ‘%1’ in het adres van het archief is onbekend, of haar waarde deugt niet.</translation>
     </message>
     <message>
         <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van het archief deugt niet. Zo ziet het eruit: postgresql://gebruiker:wachtwoord@computer/database. Schrijf bijzondere tekens van het wachtwoord als %40 en dergelijke.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveDatabase</name>
     <message>
         <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt’s stuurprogramma %1 voor het archief ontbreekt. Installeer het, bijvoorbeeld het pakket %2.</translation>
     </message>
     <message>
         <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen archief %1. Kijk of de naam klopt en de map er is.</translation>
     </message>
     <message>
         <source>%1 is a folder and no archive. Choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map en geen archief. Kies een bestand.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen archief. Kies een ander.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveSchema</name>
     <message>
         <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 komt van een nieuwer programma. Het heeft minstens die versie nodig.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 hoort bij een ander programma en is geen archief. Kies een ander.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveTransfer</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kon niet worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -481,82 +481,82 @@
     <name>DatabaseWords</name>
     <message>
         <source>The archive %1 is in use by another program. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 wordt door een ander programma gebruikt. Probeer het opnieuw als dat klaar is.</translation>
     </message>
     <message>
         <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 mag alleen worden gelezen. Wijzig de rechten van het bestand, of kies een ander archief.</translation>
     </message>
     <message>
         <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 kon niet worden gelezen of geschreven: de gegevensdrager faalde of is vol. Niets van wat eerder is bewaard, is verloren.</translation>
     </message>
     <message>
         <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 is beschadigd. Neem de laatste reservekopie ervan, of kies een ander archief.</translation>
     </message>
     <message>
         <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen ruimte meer voor het archief %1. Maak ruimte en probeer het opnieuw; niets van wat eerder is bewaard, is verloren.</translation>
     </message>
     <message>
         <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 kon niet worden geopend. Kijk of de map er is en beschreven mag worden.</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen archief. Kies een ander.</translation>
     </message>
     <message>
         <source>The database %1 does not let this user in. Check user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database %1 laat deze gebruiker niet toe. Controleer gebruiker en wachtwoord.</translation>
     </message>
     <message>
         <source>The server has no database for %1. Create it, or check the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen database voor %1. Maak die aan, of controleer de naam.</translation>
     </message>
     <message>
         <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker van %1 mag dit niet. Laat de beheerder van de database de rechten geven.</translation>
     </message>
     <message>
         <source>The database %1 may only be read. Choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database %1 mag alleen worden gelezen. Kies een ander archief.</translation>
     </message>
     <message>
         <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op de server van %1 is geen ruimte meer. Niets van wat eerder is bewaard, is verloren.</translation>
     </message>
     <message>
         <source>The server of %1 has too many connections. Try again in a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van %1 heeft te veel verbindingen. Probeer het over een tijdje opnieuw.</translation>
     </message>
     <message>
         <source>Another program changed the archive %1 at the same time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma wijzigde het archief %1 tegelijk. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 is verplaatst of gewist terwijl het open was. Zet het terug, of kies een ander archief.</translation>
     </message>
     <message>
         <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database %1 antwoordt niet. Kijk of de server draait en het netwerk er is, en probeer het opnieuw; niets van wat eerder is bewaard, is verloren.</translation>
     </message>
     <message>
         <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde de verbinding met %1. Controleer gebruiker, wachtwoord en naam van de database, of vraag de beheerder.</translation>
     </message>
     <message>
         <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 faalde met fout %2. Niets van wat eerder is bewaard, is verloren.</translation>
     </message>
 </context>
 <context>
     <name>DeviceIdentity</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Apparaat</translation>
+        <translation>Apparaat</translation>
     </message>
 </context>
 <context>
@@ -818,46 +818,46 @@
     <name>JsonDocument</name>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1, kolom %2</translation>
     </message>
     <message>
         <source>More than %1 MB: far too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan %1 MB: veel te veel.</translation>
     </message>
 </context>
 <context>
     <name>JsonObject</name>
     <message>
         <source>An object, {...}, is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een object, {...}, wordt verwacht.</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een geheel getal van %1 tot %2 wordt verwacht.</translation>
     </message>
     <message>
         <source>A number is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een getal wordt verwacht.</translation>
     </message>
     <message>
         <source>A text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tekst wordt verwacht.</translation>
     </message>
     <message>
         <source>This text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst is te lang.</translation>
     </message>
     <message>
         <source>true or false is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>true of false wordt verwacht.</translation>
     </message>
     <message>
         <source>This is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ontbreekt.</translation>
     </message>
     <message>
         <source>A list, [...], is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lijst, [...], wordt verwacht.</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@
     <name>SavedVehicle</name>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>The file %1 is far too large for a vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is veel te groot voor een voertuig.</translation>
     </message>
     <message>
         <source>no good snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen bruikbare momentopname: %1</translation>
     </message>
     <message>
         <source>neither a snapshot nor an exchange file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>noch een momentopname noch een uitwisselingsbestand: %1</translation>
     </message>
     <message>
         <source>The file %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is %2</translation>
     </message>
 </context>
 <context>
@@ -1968,104 +1968,104 @@
     <name>SnapshotFile</name>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished">Het bestand %1 kan niet worden geschreven: %2.</translation>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotReading</name>
     <message>
         <source>The nodes do not stand in the order of their IDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nodes staan niet op volgorde van hun ID’s.</translation>
     </message>
     <message>
         <source>This is no snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen momentopname.</translation>
     </message>
     <message>
         <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze momentopname komt van een nieuwer programma. Het heeft minstens die versie nodig.</translation>
     </message>
     <message>
         <source>A date and time as in ISO 8601 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd volgens ISO 8601 worden verwacht.</translation>
     </message>
     <message>
         <source>This word is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit woord is onbekend.</translation>
     </message>
     <message>
         <source>The entries do not stand in the order of index and sub-index.</source>
-        <translation type="unfinished"></translation>
+        <translation>De items staan niet op volgorde van index en subindex.</translation>
     </message>
     <message>
         <source>This is no data type of CiA 301.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen gegevenstype van CiA 301.</translation>
     </message>
     <message>
         <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes worden verwacht, elk twee hexadecimale cijfers in kleine letters.</translation>
     </message>
     <message>
         <source>There is a value as well as a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een waarde en tegelijk een reden waarom er geen is.</translation>
     </message>
     <message>
         <source>A number or a text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een getal of een tekst wordt verwacht.</translation>
     </message>
     <message>
         <source>There is neither a value nor a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is noch een waarde noch een reden waarom er geen is.</translation>
     </message>
     <message>
         <source>The bytes do not fit the data type.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bytes passen niet bij het gegevenstype.</translation>
     </message>
     <message>
         <source>The value is not that of the bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde is niet die van de bytes.</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWords</name>
     <message>
         <source>The device does not have it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat heeft het niet.</translation>
     </message>
     <message>
         <source>The device refused it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat weigerde het: %1.</translation>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat antwoordde niet.</translation>
     </message>
     <message numerus="yes">
         <source>The answer has %n byte(s), which does not fit the object.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het antwoord heeft %n byte, wat niet bij het object past.</numerusform>
+            <numerusform>Het antwoord heeft %n bytes, wat niet bij het object past.</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht is mislukt: %1.</translation>
     </message>
     <message>
         <source>The device is stopped and answers nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is gestopt en antwoordt niets.</translation>
     </message>
     <message>
         <source>It was not asked any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet meer naar gevraagd.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat antwoordt niet.</translation>
     </message>
     <message>
         <source>The reading was ended before all was asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lezen werd beëindigd voordat alles was gevraagd.</translation>
     </message>
 </context>
 <context>
@@ -2240,32 +2240,32 @@
     <name>VehicleTable</name>
     <message>
         <source>The archive has no vehicle %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief heeft geen voertuig %1.</translation>
     </message>
 </context>
 <context>
     <name>VisitRows</name>
     <message>
         <source>Vehicle %1</source>
-        <translation type="unfinished">Voertuig %1</translation>
+        <translation>Voertuig %1</translation>
     </message>
 </context>
 <context>
     <name>VisitTable</name>
     <message>
         <source>The archive has no visit %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief heeft geen bezoek %1.</translation>
     </message>
     <message>
         <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek %1 is in het archief beschadigd en kan niet worden getoond. Neem de laatste reservekopie van het archief; de andere bezoeken zijn niet getroffen.</translation>
     </message>
 </context>
 <context>
     <name>WaitingVisits</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kon niet worden gemaakt.</translation>
     </message>
 </context>
 <context>

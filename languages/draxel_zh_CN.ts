@@ -5,59 +5,59 @@
     <name>Archive</name>
     <message>
         <source>The snapshot is too large for the archive, or holds what no file can. Save it as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>快照对档案库来说太大，或包含任何文件都不能包含的内容。请将其保存为文件。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveAddress</name>
     <message>
         <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库是一个文件，或以“postgresql://”开头，而不是“%1”。</translation>
     </message>
     <message>
         <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库地址中的选项“%1”未知，或其值无效。</translation>
     </message>
     <message>
         <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库地址无效。格式如下：postgresql://用户:密码@主机/数据库。密码中的特殊字符请写成 %40 之类的形式。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveDatabase</name>
     <message>
         <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少档案库所需的 Qt 驱动 %1。请安装，例如软件包 %2。</translation>
     </message>
     <message>
         <source>There is no archive %1. Look whether the name is right and its folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有档案库 %1。请检查名称是否正确、文件夹是否存在。</translation>
     </message>
     <message>
         <source>%1 is a folder and no archive. Choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，不是档案库。请选择一个文件。</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不是档案库。请选择其他文件。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveSchema</name>
     <message>
         <source>The archive %1 was made by a newer program. It takes at least the version of the program that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 由较新的程序创建。至少需要创建它的程序版本。</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program and is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 属于另一个程序，不是档案库。请选择其他文件。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveTransfer</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 <context>
@@ -481,82 +481,82 @@
     <name>DatabaseWords</name>
     <message>
         <source>The archive %1 is in use by another program. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 正被另一个程序使用。请在其完成后重试。</translation>
     </message>
     <message>
         <source>The archive %1 may only be read. Change the permissions of the file, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 只能读取。请更改文件权限，或选择其他档案库。</translation>
     </message>
     <message>
         <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取或写入档案库 %1：存储介质故障或已满。之前保存的内容没有丢失。</translation>
     </message>
     <message>
         <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 已损坏。请使用其最近的备份，或选择其他档案库。</translation>
     </message>
     <message>
         <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 没有剩余空间。请腾出空间后重试；之前保存的内容没有丢失。</translation>
     </message>
     <message>
         <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开档案库 %1。请检查其文件夹是否存在且可写。</translation>
     </message>
     <message>
         <source>The file %1 is no archive. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不是档案库。请选择其他文件。</translation>
     </message>
     <message>
         <source>The database %1 does not let this user in. Check user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库 %1 不允许该用户登录。请检查用户名和密码。</translation>
     </message>
     <message>
         <source>The server has no database for %1. Create it, or check the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器没有 %1 的数据库。请创建，或检查名称。</translation>
     </message>
     <message>
         <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的用户无权执行此操作。请让数据库管理员授予权限。</translation>
     </message>
     <message>
         <source>The database %1 may only be read. Choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库 %1 只能读取。请选择其他档案库。</translation>
     </message>
     <message>
         <source>There is no space left on the server of %1. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的服务器没有剩余空间。之前保存的内容没有丢失。</translation>
     </message>
     <message>
         <source>The server of %1 has too many connections. Try again in a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的服务器连接过多。请稍后重试。</translation>
     </message>
     <message>
         <source>Another program changed the archive %1 at the same time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序同时更改了档案库 %1。请重试。</translation>
     </message>
     <message>
         <source>The archive %1 was moved or deleted while it was open. Put it back, or choose another archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 在打开期间被移动或删除。请将其放回，或选择其他档案库。</translation>
     </message>
     <message>
         <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库 %1 没有应答。请检查服务器是否运行、网络是否正常，然后重试；之前保存的内容没有丢失。</translation>
     </message>
     <message>
         <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了到 %1 的连接。请检查用户名、密码和数据库名称，或询问管理员。</translation>
     </message>
     <message>
         <source>The archive %1 failed with error %2. Nothing that was kept before is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库 %1 出现错误 %2。之前保存的内容没有丢失。</translation>
     </message>
 </context>
 <context>
     <name>DeviceIdentity</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -818,46 +818,46 @@
     <name>JsonDocument</name>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行，第 %2 列</translation>
     </message>
     <message>
         <source>More than %1 MB: far too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>超过 %1 MB：太大了。</translation>
     </message>
 </context>
 <context>
     <name>JsonObject</name>
     <message>
         <source>An object, {...}, is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为对象 {...}。</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 %1 到 %2 的整数。</translation>
     </message>
     <message>
         <source>A number is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为数字。</translation>
     </message>
     <message>
         <source>A text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为文本。</translation>
     </message>
     <message>
         <source>This text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文本过长。</translation>
     </message>
     <message>
         <source>true or false is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 true 或 false。</translation>
     </message>
     <message>
         <source>This is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少此项。</translation>
     </message>
     <message>
         <source>A list, [...], is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为列表 [...]。</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@
     <name>SavedVehicle</name>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 %1：%2。</translation>
     </message>
     <message>
         <source>The file %1 is far too large for a vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 对一辆车来说太大了。</translation>
     </message>
     <message>
         <source>no good snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效的快照：%1</translation>
     </message>
     <message>
         <source>neither a snapshot nor an exchange file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>既不是快照也不是交换文件：%1</translation>
     </message>
     <message>
         <source>The file %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1962,103 +1962,103 @@
     <name>SnapshotFile</name>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished">无法写入文件 %1：%2。</translation>
+        <translation>无法写入文件 %1：%2。</translation>
     </message>
 </context>
 <context>
     <name>SnapshotReading</name>
     <message>
         <source>The nodes do not stand in the order of their IDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>节点没有按 ID 顺序排列。</translation>
     </message>
     <message>
         <source>This is no snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是快照。</translation>
     </message>
     <message>
         <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
-        <translation type="unfinished"></translation>
+        <translation>此快照由较新的程序创建。至少需要创建它的程序版本。</translation>
     </message>
     <message>
         <source>A date and time as in ISO 8601 is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 ISO 8601 格式的日期和时间。</translation>
     </message>
     <message>
         <source>This word is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的词。</translation>
     </message>
     <message>
         <source>The entries do not stand in the order of index and sub-index.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目没有按索引和子索引顺序排列。</translation>
     </message>
     <message>
         <source>This is no data type of CiA 301.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 CiA 301 的数据类型。</translation>
     </message>
     <message>
         <source>Bytes are wanted, two hexadecimal digits each, in lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为字节，每个字节两位小写十六进制数字。</translation>
     </message>
     <message>
         <source>There is a value as well as a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>既有值，又有没有值的原因。</translation>
     </message>
     <message>
         <source>A number or a text is wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为数字或文本。</translation>
     </message>
     <message>
         <source>There is neither a value nor a reason why there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>既没有值，也没有说明为什么没有值。</translation>
     </message>
     <message>
         <source>The bytes do not fit the data type.</source>
-        <translation type="unfinished"></translation>
+        <translation>字节与数据类型不符。</translation>
     </message>
     <message>
         <source>The value is not that of the bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>值与字节不一致。</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWords</name>
     <message>
         <source>The device does not have it.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备没有此项。</translation>
     </message>
     <message>
         <source>The device refused it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备拒绝了：%1。</translation>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备没有应答。</translation>
     </message>
     <message numerus="yes">
         <source>The answer has %n byte(s), which does not fit the object.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>应答有 %n 个字节，与对象不符。</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输失败：%1。</translation>
     </message>
     <message>
         <source>The device is stopped and answers nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已停止，不作任何应答。</translation>
     </message>
     <message>
         <source>It was not asked any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有再询问。</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不应答。</translation>
     </message>
     <message>
         <source>The reading was ended before all was asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取在全部询问完之前结束。</translation>
     </message>
 </context>
 <context>
@@ -2233,32 +2233,32 @@
     <name>VehicleTable</name>
     <message>
         <source>The archive has no vehicle %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库中没有车辆 %1。</translation>
     </message>
 </context>
 <context>
     <name>VisitRows</name>
     <message>
         <source>Vehicle %1</source>
-        <translation type="unfinished">车辆 %1</translation>
+        <translation>车辆 %1</translation>
     </message>
 </context>
 <context>
     <name>VisitTable</name>
     <message>
         <source>The archive has no visit %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库中没有记录 %1。</translation>
     </message>
     <message>
         <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>档案库中的记录 %1 已损坏，无法显示。请使用档案库最近的备份；其他记录不受影响。</translation>
     </message>
 </context>
 <context>
     <name>WaitingVisits</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 <context>
