@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "archiveaddressdialog.h"
+
+#include <host/core/archivesetting.h>
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int usualWidth = 56; // letters
+
+} // namespace
+
+ArchiveAddressDialog::ArchiveAddressDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_own(new QRadioButton(this))
+    , m_other(new QRadioButton(this))
+    , m_address(new QLineEdit(this))
+    , m_problem(new QLabel(this))
+{
+    setObjectName(QStringLiteral("archiveAddressDialog"));
+    setWindowTitle(tr("Where the archive is"));
+    const QString own = QDir::toNativeSeparators(ArchiveAddress::standard().fileName());
+    m_own->setText(tr("On this &computer"));
+    m_own->setToolTip(own);
+    m_own->setObjectName(QStringLiteral("archiveOwn"));
+    m_other->setText(tr("&Elsewhere: another file, or a database that several desks share"));
+    m_other->setObjectName(QStringLiteral("archiveOther"));
+    m_address->setObjectName(QStringLiteral("archiveAddressEdit"));
+    m_address->setPlaceholderText(QStringLiteral("postgresql://user:password@host/database"));
+    m_address->setMinimumWidth(fontMetrics().averageCharWidth() * usualWidth);
+    m_address->setText(ArchiveSetting::text());
+    m_problem->setObjectName(QStringLiteral("archiveAddressProblem"));
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setWordWrap(true);
+    (m_address->text().isEmpty() ? m_own : m_other)->setChecked(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ArchiveAddressDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_other, &QRadioButton::toggled, this, &ArchiveAddressDialog::showChoice);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_own);
+    layout->addWidget(m_other);
+    layout->addWidget(m_address);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+    showChoice();
+}
+
+void ArchiveAddressDialog::showChoice()
+{
+    m_address->setEnabled(m_other->isChecked());
+    m_problem->clear();
+    m_problem->hide();
+    if (m_other->isChecked())
+        m_address->setFocus();
+}
+
+void ArchiveAddressDialog::accept()
+{
+    const QString text = m_other->isChecked() ? m_address->text().trimmed() : QString();
+    QString problem;
+    if (m_other->isChecked() && !ArchiveAddress::parse(text, &problem)) {
+        m_problem->setText(problem);
+        m_problem->show();
+        return;
+    }
+    ArchiveSetting::save(text);
+    QDialog::accept();
+}
