@@ -11,15 +11,15 @@
 <context>
     <name>ArchiveAddress</name>
     <message>
-        <source>An archive is a file or begins with "postgresql://", not with "%1".</source>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
         <translation>Ein Archiv ist eine Datei oder beginnt mit „postgresql://“, nicht mit „%1“.</translation>
     </message>
     <message>
-        <source>The option "%1" of the archive's address is not known, or its value is no good.</source>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
         <translation>Die Option „%1“ in der Adresse des Archivs ist unbekannt, oder ihr Wert ist unbrauchbar.</translation>
     </message>
     <message>
-        <source>The archive's address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
         <translation>Die Adresse des Archivs ist unbrauchbar. So sieht sie aus: postgresql://Benutzer:Kennwort@Rechner/Datenbank. Schreiben Sie Sonderzeichen des Kennworts als %40 und dergleichen.</translation>
     </message>
 </context>
@@ -70,7 +70,7 @@
 <context>
     <name>ArchiveDatabase</name>
     <message>
-        <source>Qt's driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
         <translation>Qts Treiber %1 für das Archiv fehlt. Installieren Sie ihn, zum Beispiel das Paket %2.</translation>
     </message>
     <message>
@@ -229,15 +229,15 @@
 <context>
     <name>BusAddress</name>
     <message>
-        <source>"%1" names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>„%1“ nennt keinen Bus. Schreiben Sie ihn als PLUGIN:INTERFACE, zum Beispiel socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>„%1“ nennt vor dem Doppelpunkt keinen Treiber. Schreiben Sie den Bus als PLUGIN:INTERFACE, zum Beispiel socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>„%1“ nennt nach dem Doppelpunkt keine Schnittstelle. Schreiben Sie den Bus als PLUGIN:INTERFACE, zum Beispiel socketcan:can0.</translation>
     </message>
 </context>
@@ -255,7 +255,7 @@
 <context>
     <name>BusOpener</name>
     <message>
-        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run "%3" and "%4", then connect without a bit rate.</source>
+        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run &quot;%3&quot; and &quot;%4&quot;, then connect without a bit rate.</source>
         <translation>Die Schnittstelle %1 nimmt die Bitrate %2 nicht an. Zum Einstellen sind die Bibliothek libsocketcan und das Recht zum Konfigurieren von Schnittstellen nötig. Von Hand: Führen Sie „%3“ und „%4“ aus, danach ohne Bitrate verbinden.</translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
 <context>
     <name>BusSettings</name>
     <message>
-        <source>"%1" is no bit rate. Give it in bit/s, for example 250000.</source>
+        <source>&quot;%1&quot; is no bit rate. Give it in bit/s, for example 250000.</source>
         <translation>„%1“ ist keine Bitrate. Geben Sie sie in bit/s an, zum Beispiel 250000.</translation>
     </message>
 </context>
@@ -364,7 +364,7 @@
         <translation>Die Schnittstelle %1 ist da.</translation>
     </message>
     <message>
-        <source>%1 is down: run "%2".</source>
+        <source>%1 is down: run &quot;%2&quot;.</source>
         <translation>%1 ist abgeschaltet: Führen Sie „%2“ aus.</translation>
     </message>
     <message>
@@ -892,11 +892,11 @@
         <translation>▲ Sie konnte nicht aufbewahrt werden. Speichern Sie sie als Datei.</translation>
     </message>
     <message>
-        <source>The bus is connected. Press "Check-up": all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
+        <source>The bus is connected. Press &quot;Check-up&quot;: all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
         <translation>Der Bus ist verbunden. Drücken Sie „Prüfung“: Alle Geräte werden gelesen und beurteilt, das dauert einige Minuten. In ihnen wird nichts geändert.</translation>
     </message>
     <message>
-        <source>Connect a bus (Ctrl+K) and press "Check-up", or open a saved vehicle.</source>
+        <source>Connect a bus (Ctrl+K) and press &quot;Check-up&quot;, or open a saved vehicle.</source>
         <translation>Verbinden Sie einen Bus (Strg+K) und drücken Sie „Prüfung“, oder öffnen Sie ein gespeichertes Fahrzeug.</translation>
     </message>
 </context>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Verdict, and what was found in numbers: "Faults were found: 2 faults, 1 warning"</extracomment>
+        <extracomment>Verdict, and what was found in numbers: &quot;Faults were found: 2 faults, 1 warning&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1409,7 +1409,7 @@ Jetzt: %2</translation>
         <translation>Der Server hat keine Datenbank für %1. Legen Sie sie an, oder prüfen Sie den Namen.</translation>
     </message>
     <message>
-        <source>The user of %1 may not do this. Let the database's administrator grant the rights.</source>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
         <translation>Der Benutzer von %1 darf das nicht. Lassen Sie sich die Rechte vom Verwalter der Datenbank geben.</translation>
     </message>
     <message>
@@ -1495,11 +1495,11 @@ Jetzt: %2</translation>
         <translation>Zeigt die Version.</translation>
     </message>
     <message>
-        <source>What is "%1" for? One file can be shown.</source>
+        <source>What is &quot;%1&quot; for? One file can be shown.</source>
         <translation>Wofür ist „%1“? Eine Datei kann gezeigt werden.</translation>
     </message>
     <message>
-        <source>There is no language "%1". There are: %2.</source>
+        <source>There is no language &quot;%1&quot;. There are: %2.</source>
         <translation>Die Sprache „%1“ gibt es nicht. Es gibt: %2.</translation>
     </message>
     <message>
@@ -1533,7 +1533,7 @@ Jetzt: %2</translation>
 <context>
     <name>ExpressionParser</name>
     <message>
-        <source>"%1" was not expected</source>
+        <source>&quot;%1&quot; was not expected</source>
         <translation>„%1“ wird hier nicht erwartet</translation>
     </message>
     <message>
@@ -1557,23 +1557,23 @@ Jetzt: %2</translation>
         <translation>Eine schließende Klammer fehlt</translation>
     </message>
     <message>
-        <source>"%1" is no number</source>
+        <source>&quot;%1&quot; is no number</source>
         <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>"%1" is no object; one is written like 6040h or 6040h.1</source>
+        <source>&quot;%1&quot; is no object; one is written like 6040h or 6040h.1</source>
         <translation>„%1“ ist kein Objekt; eines schreibt man 6040h oder 6040h.1</translation>
     </message>
     <message>
-        <source>"%1" is no sub-index; it is a number up to 255, or the name of a loop</source>
+        <source>&quot;%1&quot; is no sub-index; it is a number up to 255, or the name of a loop</source>
         <translation>„%1“ ist kein Subindex; das ist eine Zahl bis 255 oder der Name einer Schleife</translation>
     </message>
     <message>
-        <source>"%1" is not known</source>
+        <source>&quot;%1&quot; is not known</source>
         <translation>„%1“ ist unbekannt</translation>
     </message>
     <message>
-        <source>There is no function "%1"</source>
+        <source>There is no function &quot;%1&quot;</source>
         <translation>Es gibt keine Funktion „%1“</translation>
     </message>
     <message>
@@ -1795,7 +1795,7 @@ Jetzt: %2</translation>
         <translation>%1 hat kein Fenster.</translation>
     </message>
     <message>
-        <source>No plug-in is loaded. Put one into the folder "plugins" beside the program and start it again.</source>
+        <source>No plug-in is loaded. Put one into the folder &quot;plugins&quot; beside the program and start it again.</source>
         <translation>Kein Plug-in ist geladen. Legen Sie eines in den Ordner „plugins“ neben dem Programm und starten Sie es neu.</translation>
     </message>
     <message>
@@ -1977,7 +1977,7 @@ Jetzt: %2</translation>
         <translation>Geduld mit langsamen Knoten</translation>
     </message>
     <message>
-        <source>How long to wait for a node's answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
+        <source>How long to wait for a node&apos;s answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
         <translation>Wie lange auf die Antwort eines Knotens gewartet wird, bevor er als stumm gilt. Jede Wiederholung wartet doppelt so lange wie der Versuch davor.</translation>
     </message>
     <message>
@@ -2126,11 +2126,11 @@ Jetzt: %2</translation>
         <translation>Der Bus war voll, während Knoten gesucht wurden; deshalb können Knoten fehlen. Stellen Sie fest, wer so viel sendet, und lesen Sie erneut.</translation>
     </message>
     <message>
-        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node's heartbeat may find no room on it. Find out who sends so much, and read again.</source>
+        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node&apos;s heartbeat may find no room on it. Find out who sends so much, and read again.</source>
         <translation>Nichts wurde gelesen, weil Knoten 1, das Bus-Steuergerät, nicht zu hören war: Der Bus ist voll, und der Heartbeat des Knotens findet womöglich keinen Platz darauf. Stellen Sie fest, wer so viel sendet, und lesen Sie erneut.</translation>
     </message>
     <message>
-        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node's answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
+        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node&apos;s answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
         <translation>Das Lesen endete bei Knoten %1, Objekt %2 Subindex %3, weil der Bus voll ist und die Antwort des Knotens womöglich keinen Platz darauf findet. Stellen Sie fest, wer so viel sendet, und lesen Sie erneut. Bis dahin gelesene Werte: %4.</translation>
     </message>
     <message>
@@ -2153,7 +2153,7 @@ Jetzt: %2</translation>
         <translation>Bericht gespeichert: %1</translation>
     </message>
     <message>
-        <source>Report saved: %1. The earlier one is kept as "%2".</source>
+        <source>Report saved: %1. The earlier one is kept as &quot;%2&quot;.</source>
         <translation>Bericht gespeichert: %1. Der frühere ist als „%2“ aufgehoben.</translation>
     </message>
     <message>
@@ -2172,7 +2172,7 @@ Jetzt: %2</translation>
         <translation>Diese Regeln sind für ein neueres Programm.</translation>
     </message>
     <message>
-        <source>%1 (rule "%2")</source>
+        <source>%1 (rule &quot;%2&quot;)</source>
         <translation>%1 (Regel „%2“)</translation>
     </message>
     <message>
@@ -2188,8 +2188,8 @@ Jetzt: %2</translation>
         <translation>Das ist kleiner als das erste.</translation>
     </message>
     <message>
-        <source>A number, or one like "2310h", is wanted.</source>
-        <translation>Verlangt ist eine Zahl oder etwas wie "2310h".</translation>
+        <source>A number, or one like &quot;2310h&quot;, is wanted.</source>
+        <translation>Verlangt ist eine Zahl oder etwas wie &quot;2310h&quot;.</translation>
     </message>
     <message>
         <source>One of these words is wanted: %1.</source>
@@ -2208,8 +2208,8 @@ Jetzt: %2</translation>
         <translation>Eine Schleife läuft von einer kleineren zu einer größeren Zahl, höchstens %1.</translation>
     </message>
     <message>
-        <source>A loop is written "s in 6040h", "b in 0 to 15" or "p in 6165h to 6174h".</source>
-        <translation>Eine Schleife schreibt man "s in 6040h", "b in 0 to 15" oder "p in 6165h to 6174h".</translation>
+        <source>A loop is written &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; or &quot;p in 6165h to 6174h&quot;.</source>
+        <translation>Eine Schleife schreibt man &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; oder &quot;p in 6165h to 6174h&quot;.</translation>
     </message>
     <message>
         <source>A severity is missing.</source>
@@ -2232,8 +2232,8 @@ Jetzt: %2</translation>
         <translation>Ein Text ist keine Zahl</translation>
     </message>
     <message>
-        <source>The English text, "en", is missing.</source>
-        <translation>Der englische Text, "en", fehlt.</translation>
+        <source>The English text, &quot;en&quot;, is missing.</source>
+        <translation>Der englische Text, &quot;en&quot;, fehlt.</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2255,7 @@ Jetzt: %2</translation>
         <translation>Die Datei ist größer als %1 Byte.</translation>
     </message>
     <message>
-        <source>%1: There are more than %2 rules; this file's others are left out.</source>
+        <source>%1: There are more than %2 rules; this file&apos;s others are left out.</source>
         <translation>%1: Es gibt mehr als %2 Regeln; die übrigen dieser Datei werden ausgelassen.</translation>
     </message>
 </context>
@@ -2664,7 +2664,7 @@ Jetzt: %2</translation>
         <translation>Dieser Bericht entstand aus einem Schnappschuss, einer Datei mit allem, was die Geräte geantwortet haben. Ihr Fingerabdruck (SHA-256) ist:</translation>
     </message>
     <message>
-        <source>To see whether a snapshot is the one of this report, compare: "sha256sum FILE.dxsnap" on Linux, "certutil -hashfile FILE.dxsnap SHA256" on Windows.</source>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
         <translation>Ob ein Schnappschuss der dieses Berichts ist, zeigt der Vergleich: „sha256sum DATEI.dxsnap“ unter Linux, „certutil -hashfile DATEI.dxsnap SHA256“ unter Windows.</translation>
     </message>
     <message>
@@ -2964,7 +2964,7 @@ Jetzt: %2</translation>
         <translation>Der simulierte Bus ist nicht mehr da</translation>
     </message>
     <message>
-        <source>There is no node %1 for the fault "%2"</source>
+        <source>There is no node %1 for the fault &quot;%2&quot;</source>
         <translation>Für die Störung „%2“ gibt es keinen Knoten %1</translation>
     </message>
 </context>
@@ -3042,7 +3042,7 @@ Jetzt: %2</translation>
         <translation>Das ist kein Schnappschuss.</translation>
     </message>
     <message>
-        <source>This snapshot was made by a newer program. It takes at least the program's version that made it.</source>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
         <translation>Dieser Schnappschuss stammt von einem neueren Programm. Es braucht mindestens dessen Version.</translation>
     </message>
     <message>

@@ -11,16 +11,16 @@
 <context>
     <name>ArchiveAddress</name>
     <message>
-        <source>An archive is a file or begins with "postgresql://", not with "%1".</source>
-        <translation>Une archive est un fichier ou commence par « postgresql:// », et non par « %1 ».</translation>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
+        <translation>Une archive est un fichier ou commence par «&#xa0;postgresql://&#xa0;», et non par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>The option "%1" of the archive's address is not known, or its value is no good.</source>
-        <translation>L’option « %1 » de l’adresse de l’archive est inconnue, ou sa valeur n’est pas valable.</translation>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
+        <translation>L’option «&#xa0;%1&#xa0;» de l’adresse de l’archive est inconnue, ou sa valeur n’est pas valable.</translation>
     </message>
     <message>
-        <source>The archive's address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
-        <translation>L’adresse de l’archive n’est pas valable. Elle ressemble à ceci : postgresql://utilisateur:motdepasse@hôte/base. Écrivez les caractères spéciaux du mot de passe sous la forme %40, etc.</translation>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <translation>L’adresse de l’archive n’est pas valable. Elle ressemble à ceci&#xa0;: postgresql://utilisateur:motdepasse@hôte/base. Écrivez les caractères spéciaux du mot de passe sous la forme %40, etc.</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>&amp;Elsewhere: another file, or a database that several desks share</source>
-        <translation>&amp;Ailleurs : un autre fichier, ou une base de données que plusieurs postes partagent</translation>
+        <translation>&amp;Ailleurs&#xa0;: un autre fichier, ou une base de données que plusieurs postes partagent</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive has all of it already.</source>
@@ -70,7 +70,7 @@
 <context>
     <name>ArchiveDatabase</name>
     <message>
-        <source>Qt's driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
         <translation>Le pilote %1 de Qt pour l’archive manque. Installez-le, par exemple le paquet %2.</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     <name>ArchivePage</name>
     <message>
         <source>Search: serial number, vehicle, customer, note, date ...</source>
-        <translation>Rechercher : numéro de série, véhicule, client, note, date ...</translation>
+        <translation>Rechercher&#xa0;: numéro de série, véhicule, client, note, date ...</translation>
     </message>
     <message>
         <source>Search</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Over &amp;time:</source>
-        <translation>Dans le &amp;temps :</translation>
+        <translation>Dans le &amp;temps&#xa0;:</translation>
     </message>
     <message>
         <source>No visit of this vehicle has this value.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Nothing is found. All words have to be there: serial number, customer, date ...</source>
-        <translation>Rien n’a été trouvé. Tous les mots doivent y être : numéro de série, client, date ...</translation>
+        <translation>Rien n’a été trouvé. Tous les mots doivent y être&#xa0;: numéro de série, client, date ...</translation>
     </message>
     <message>
         <source>The archive is %1</source>
@@ -171,8 +171,8 @@
     <message numerus="yes">
         <source>Delete %n visit(s) for good?</source>
         <translation>
-            <numerusform>Supprimer définitivement %n visite ?</numerusform>
-            <numerusform>Supprimer définitivement %n visites ?</numerusform>
+            <numerusform>Supprimer définitivement %n visite&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %n visites&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Name; empty for the serial number:</source>
-        <translation>Nom ; vide pour le numéro de série :</translation>
+        <translation>Nom&#xa0;; vide pour le numéro de série&#xa0;:</translation>
     </message>
     <message>
         <source>Import into the archive</source>
@@ -229,16 +229,16 @@
 <context>
     <name>BusAddress</name>
     <message>
-        <source>"%1" names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
-        <translation>« %1 » ne désigne aucun bus. Écrivez-le sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
+        <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun bus. Écrivez-le sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
-        <translation>« %1 » n’indique aucun pilote avant les deux-points. Écrivez le bus sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
+        <source>&quot;%1&quot; names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <translation>«&#xa0;%1&#xa0;» n’indique aucun pilote avant les deux-points. Écrivez le bus sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
-        <translation>« %1 » n’indique aucune interface après les deux-points. Écrivez le bus sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
+        <source>&quot;%1&quot; names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <translation>«&#xa0;%1&#xa0;» n’indique aucune interface après les deux-points. Écrivez le bus sous la forme PLUGIN:INTERFACE, par exemple socketcan:can0.</translation>
     </message>
 </context>
 <context>
@@ -255,8 +255,8 @@
 <context>
     <name>BusOpener</name>
     <message>
-        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run "%3" and "%4", then connect without a bit rate.</source>
-        <translation>L’interface %1 n’accepte pas le débit %2. Son réglage nécessite la bibliothèque libsocketcan et le droit de configurer les interfaces. À la main : exécutez « %3 » et « %4 », puis connectez-vous sans débit.</translation>
+        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run &quot;%3&quot; and &quot;%4&quot;, then connect without a bit rate.</source>
+        <translation>L’interface %1 n’accepte pas le débit %2. Son réglage nécessite la bibliothèque libsocketcan et le droit de configurer les interfaces. À la main&#xa0;: exécutez «&#xa0;%3&#xa0;» et «&#xa0;%4&#xa0;», puis connectez-vous sans débit.</translation>
     </message>
 </context>
 <context>
@@ -279,27 +279,27 @@
     </message>
     <message>
         <source>Node 1, the bus controller, was not heard. Without it nothing is read. Is the vehicle switched on, and does node 1 send a heartbeat?</source>
-        <translation>Le nœud 1, le contrôleur du bus, n’a pas été entendu. Sans lui, rien n’est lu. Le véhicule est-il en marche, et le nœud 1 émet-il un heartbeat ?</translation>
+        <translation>Le nœud 1, le contrôleur du bus, n’a pas été entendu. Sans lui, rien n’est lu. Le véhicule est-il en marche, et le nœud 1 émet-il un heartbeat&#xa0;?</translation>
     </message>
     <message>
         <source>Stopped, so that they answer no SDO: node %1. The read ends at the first of them; restart the vehicle, or start these nodes by NMT.</source>
-        <translation>Arrêtés, donc sans réponse aux SDO : nœud %1. La lecture s’arrête au premier d’entre eux ; redémarrez le véhicule, ou démarrez ces nœuds par NMT.</translation>
+        <translation>Arrêtés, donc sans réponse aux SDO&#xa0;: nœud %1. La lecture s’arrête au premier d’entre eux&#xa0;; redémarrez le véhicule, ou démarrez ces nœuds par NMT.</translation>
     </message>
     <message>
         <source>Heard, %1: node %2</source>
-        <translation>Entendu, %1 : nœud %2</translation>
+        <translation>Entendu, %1&#xa0;: nœud %2</translation>
     </message>
     <message>
         <source>Started again (boot-up message): node %1</source>
-        <translation>Redémarré (message de boot-up) : nœud %1</translation>
+        <translation>Redémarré (message de boot-up)&#xa0;: nœud %1</translation>
     </message>
     <message>
         <source>Now %1: node %2</source>
-        <translation>Maintenant %1 : nœud %2</translation>
+        <translation>Maintenant %1&#xa0;: nœud %2</translation>
     </message>
     <message>
         <source>Not heard any more: node %1</source>
-        <translation>N’est plus entendu : nœud %1</translation>
+        <translation>N’est plus entendu&#xa0;: nœud %1</translation>
     </message>
     <message>
         <source>Connected to %1 again.</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Read started: looking for nodes.</source>
-        <translation>Lecture commencée : recherche des nœuds.</translation>
+        <translation>Lecture commencée&#xa0;: recherche des nœuds.</translation>
     </message>
     <message>
         <source>The CAN interface %1 works without errors again.</source>
@@ -327,14 +327,14 @@
     </message>
     <message>
         <source>Started, but no heartbeat has followed (is object 1017h zero?): node %1</source>
-        <translation>Démarré, mais sans heartbeat ensuite (l’objet 1017h est-il nul ?) : nœud %1</translation>
+        <translation>Démarré, mais sans heartbeat ensuite (l’objet 1017h est-il nul&#xa0;?)&#xa0;: nœud %1</translation>
     </message>
 </context>
 <context>
     <name>BusSettings</name>
     <message>
-        <source>"%1" is no bit rate. Give it in bit/s, for example 250000.</source>
-        <translation>« %1 » n’est pas un débit. Indiquez-le en bit/s, par exemple 250000.</translation>
+        <source>&quot;%1&quot; is no bit rate. Give it in bit/s, for example 250000.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un débit. Indiquez-le en bit/s, par exemple 250000.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +357,15 @@
     </message>
     <message>
         <source>The bus %1 cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir le bus %1 : %2</translation>
+        <translation>Impossible d’ouvrir le bus %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The interface %1 is there.</source>
         <translation>L’interface %1 est présente.</translation>
     </message>
     <message>
-        <source>%1 is down: run "%2".</source>
-        <translation>%1 est désactivée : exécutez « %2 ».</translation>
+        <source>%1 is down: run &quot;%2&quot;.</source>
+        <translation>%1 est désactivée&#xa0;: exécutez «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>There is no interface %1. Check that the adapter is plugged in.</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>The CAN interface %1 is error-passive: nobody acknowledges its frames, or they arrive broken. Check bit rate, wiring and termination.</source>
-        <translation>L’interface CAN %1 est en erreur passive : personne n’acquitte ses trames, ou elles arrivent altérées. Vérifiez le débit, le câblage et la terminaison.</translation>
+        <translation>L’interface CAN %1 est en erreur passive&#xa0;: personne n’acquitte ses trames, ou elles arrivent altérées. Vérifiez le débit, le câblage et la terminaison.</translation>
     </message>
     <message>
         <source>The CAN interface %1 is bus-off: it has left the bus after too many errors. Check bit rate, wiring and termination, then restart the interface, or disconnect and connect.</source>
-        <translation>L’interface CAN %1 est en bus-off : elle a quitté le bus après trop d’erreurs. Vérifiez le débit, le câblage et la terminaison, puis redémarrez l’interface, ou déconnectez et reconnectez.</translation>
+        <translation>L’interface CAN %1 est en bus-off&#xa0;: elle a quitté le bus après trop d’erreurs. Vérifiez le débit, le câblage et la terminaison, puis redémarrez l’interface, ou déconnectez et reconnectez.</translation>
     </message>
 </context>
 <context>
@@ -687,11 +687,11 @@
     </message>
     <message>
         <source>The CAN interface failed: %1.</source>
-        <translation>L’interface CAN est en panne : %1.</translation>
+        <translation>L’interface CAN est en panne&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The CAN interface does not send any more: %1.</source>
-        <translation>L’interface CAN n’émet plus : %1.</translation>
+        <translation>L’interface CAN n’émet plus&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -768,11 +768,11 @@
     </message>
     <message>
         <source>Not read any more: %1 of %2. %3</source>
-        <translation>Plus lu cette fois : %1 de %2. %3</translation>
+        <translation>Plus lu cette fois&#xa0;: %1 de %2. %3</translation>
     </message>
     <message>
         <source>Read this time: %1 of %2. Before: %3</source>
-        <translation>Lu cette fois : %1 de %2. Avant : %3</translation>
+        <translation>Lu cette fois&#xa0;: %1 de %2. Avant&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>The rules take too long; not all of them were applied.</source>
-        <translation>Les règles prennent trop de temps ; toutes n’ont pas été appliquées.</translation>
+        <translation>Les règles prennent trop de temps&#xa0;; toutes n’ont pas été appliquées.</translation>
     </message>
     <message>
         <source>There are more findings than are kept.</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compare with a saved vehicle</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>&amp;Quick check-up: the most important values</source>
-        <translation>Contrôle rap&amp;ide : les valeurs les plus importantes</translation>
+        <translation>Contrôle rap&amp;ide&#xa0;: les valeurs les plus importantes</translation>
     </message>
     <message>
         <source>&amp;Go on where it ended</source>
@@ -885,19 +885,19 @@
     </message>
     <message>
         <source>▲ The archive cannot be reached: it waits on this computer.</source>
-        <translation>▲ L’archive est inaccessible : il attend sur cet ordinateur.</translation>
+        <translation>▲ L’archive est inaccessible&#xa0;: il attend sur cet ordinateur.</translation>
     </message>
     <message>
         <source>▲ It could not be kept. Save it as a file.</source>
         <translation>▲ Il n’a pas pu être conservé. Enregistrez-le dans un fichier.</translation>
     </message>
     <message>
-        <source>The bus is connected. Press "Check-up": all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
-        <translation>Le bus est connecté. Appuyez sur « Contrôle » : tous les appareils sont lus et jugés, ce qui prend quelques minutes. Rien n’y est modifié.</translation>
+        <source>The bus is connected. Press &quot;Check-up&quot;: all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
+        <translation>Le bus est connecté. Appuyez sur «&#xa0;Contrôle&#xa0;»&#xa0;: tous les appareils sont lus et jugés, ce qui prend quelques minutes. Rien n’y est modifié.</translation>
     </message>
     <message>
-        <source>Connect a bus (Ctrl+K) and press "Check-up", or open a saved vehicle.</source>
-        <translation>Connectez un bus (Ctrl+K) et appuyez sur « Contrôle », ou ouvrez un véhicule enregistré.</translation>
+        <source>Connect a bus (Ctrl+K) and press &quot;Check-up&quot;, or open a saved vehicle.</source>
+        <translation>Connectez un bus (Ctrl+K) et appuyez sur «&#xa0;Contrôle&#xa0;», ou ouvrez un véhicule enregistré.</translation>
     </message>
 </context>
 <context>
@@ -990,11 +990,11 @@
     </message>
     <message>
         <source>Is being read: %1 of %2</source>
-        <translation>En cours de lecture : %1 sur %2</translation>
+        <translation>En cours de lecture&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>No device was heard. Is the vehicle switched on?</source>
-        <translation>Aucun appareil n’a été entendu. Le véhicule est-il en marche ?</translation>
+        <translation>Aucun appareil n’a été entendu. Le véhicule est-il en marche&#xa0;?</translation>
     </message>
     <message>
         <source>There is no device in it.</source>
@@ -1002,8 +1002,8 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Verdict, and what was found in numbers: "Faults were found: 2 faults, 1 warning"</extracomment>
-        <translation>%1 : %2</translation>
+        <extracomment>Verdict, and what was found in numbers: &quot;Faults were found: 2 faults, 1 warning&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Vehicle without a serial number</source>
@@ -1166,8 +1166,8 @@
     <message>
         <source>Before: %1
 Now: %2</source>
-        <translation>Avant : %1
-Maintenant : %2</translation>
+        <translation>Avant&#xa0;: %1
+Maintenant&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing has changed that goes beyond the usual variation.</source>
@@ -1270,7 +1270,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>In order: all rules that concern it were checked.</source>
-        <translation>En ordre : toutes les règles qui le concernent ont été vérifiées.</translation>
+        <translation>En ordre&#xa0;: toutes les règles qui le concernent ont été vérifiées.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -1324,7 +1324,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>&amp;Back end:</source>
-        <translation>&amp;Pilote :</translation>
+        <translation>&amp;Pilote&#xa0;:</translation>
     </message>
     <message>
         <source>The kind of CAN adapter</source>
@@ -1332,15 +1332,15 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>&amp;Interface:</source>
-        <translation>&amp;Interface :</translation>
+        <translation>&amp;Interface&#xa0;:</translation>
     </message>
     <message>
         <source>One of the adapters found; others can be typed in</source>
-        <translation>L’un des adaptateurs trouvés ; vous pouvez en saisir d’autres</translation>
+        <translation>L’un des adaptateurs trouvés&#xa0;; vous pouvez en saisir d’autres</translation>
     </message>
     <message>
         <source>none found: type a name</source>
-        <translation>aucune trouvée : saisir un nom</translation>
+        <translation>aucune trouvée&#xa0;: saisir un nom</translation>
     </message>
     <message>
         <source>Look for adapters again</source>
@@ -1348,7 +1348,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Bit &amp;rate:</source>
-        <translation>&amp;Débit :</translation>
+        <translation>&amp;Débit&#xa0;:</translation>
     </message>
     <message>
         <source>Set on the adapter before connecting</source>
@@ -1382,7 +1382,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The archive %1 could not be read or written: the medium failed or is full. Nothing that was kept before is lost.</source>
-        <translation>L’archive %1 n’a pas pu être lue ou écrite : le support est défaillant ou plein. Rien de ce qui était conservé n’est perdu.</translation>
+        <translation>L’archive %1 n’a pas pu être lue ou écrite&#xa0;: le support est défaillant ou plein. Rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The archive %1 is damaged. Take the last backup of it, or choose another archive.</source>
@@ -1390,7 +1390,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>There is no space left for the archive %1. Free some and try again; nothing that was kept before is lost.</source>
-        <translation>Il n’y a plus de place pour l’archive %1. Libérez-en et réessayez ; rien de ce qui était conservé n’est perdu.</translation>
+        <translation>Il n’y a plus de place pour l’archive %1. Libérez-en et réessayez&#xa0;; rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The archive %1 could not be opened. Look whether its folder is there and may be written.</source>
@@ -1409,7 +1409,7 @@ Maintenant : %2</translation>
         <translation>Le serveur n’a pas de base de données pour %1. Créez-la, ou vérifiez le nom.</translation>
     </message>
     <message>
-        <source>The user of %1 may not do this. Let the database's administrator grant the rights.</source>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
         <translation>L’utilisateur de %1 n’en a pas le droit. Demandez les droits à l’administrateur de la base de données.</translation>
     </message>
     <message>
@@ -1434,7 +1434,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The database %1 does not answer. Look whether the server runs and the network is there, and try again; nothing that was kept before is lost.</source>
-        <translation>La base de données %1 ne répond pas. Vérifiez que le serveur fonctionne et que le réseau est là, puis réessayez ; rien de ce qui était conservé n’est perdu.</translation>
+        <translation>La base de données %1 ne répond pas. Vérifiez que le serveur fonctionne et que le réseau est là, puis réessayez&#xa0;; rien de ce qui était conservé n’est perdu.</translation>
     </message>
     <message>
         <source>The server refused the connection to %1. Check user, password and the name of the database, or ask its administrator.</source>
@@ -1495,12 +1495,12 @@ Maintenant : %2</translation>
         <translation>Affiche la version.</translation>
     </message>
     <message>
-        <source>What is "%1" for? One file can be shown.</source>
-        <translation>À quoi sert « %1 » ? Un seul fichier peut être affiché.</translation>
+        <source>What is &quot;%1&quot; for? One file can be shown.</source>
+        <translation>À quoi sert «&#xa0;%1&#xa0;»&#xa0;? Un seul fichier peut être affiché.</translation>
     </message>
     <message>
-        <source>There is no language "%1". There are: %2.</source>
-        <translation>La langue « %1 » n’existe pas. Langues disponibles : %2.</translation>
+        <source>There is no language &quot;%1&quot;. There are: %2.</source>
+        <translation>La langue «&#xa0;%1&#xa0;» n’existe pas. Langues disponibles&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Show the vehicle of this file (.dxsnap or .dxxml).</source>
@@ -1533,8 +1533,8 @@ Maintenant : %2</translation>
 <context>
     <name>ExpressionParser</name>
     <message>
-        <source>"%1" was not expected</source>
-        <translation>« %1 » n’est pas attendu ici</translation>
+        <source>&quot;%1&quot; was not expected</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas attendu ici</translation>
     </message>
     <message>
         <source>A formula has at most %1 characters</source>
@@ -1557,24 +1557,24 @@ Maintenant : %2</translation>
         <translation>Il manque une parenthèse fermante</translation>
     </message>
     <message>
-        <source>"%1" is no number</source>
-        <translation>« %1 » n’est pas un nombre</translation>
+        <source>&quot;%1&quot; is no number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
-        <source>"%1" is no object; one is written like 6040h or 6040h.1</source>
-        <translation>« %1 » n’est pas un objet ; il s’écrit 6040h ou 6040h.1</translation>
+        <source>&quot;%1&quot; is no object; one is written like 6040h or 6040h.1</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un objet&#xa0;; il s’écrit 6040h ou 6040h.1</translation>
     </message>
     <message>
-        <source>"%1" is no sub-index; it is a number up to 255, or the name of a loop</source>
-        <translation>« %1 » n’est pas un sous-index ; c’est un nombre jusqu’à 255 ou le nom d’une boucle</translation>
+        <source>&quot;%1&quot; is no sub-index; it is a number up to 255, or the name of a loop</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un sous-index&#xa0;; c’est un nombre jusqu’à 255 ou le nom d’une boucle</translation>
     </message>
     <message>
-        <source>"%1" is not known</source>
-        <translation>« %1 » est inconnu</translation>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>«&#xa0;%1&#xa0;» est inconnu</translation>
     </message>
     <message>
-        <source>There is no function "%1"</source>
-        <translation>Il n’y a pas de fonction « %1 »</translation>
+        <source>There is no function &quot;%1&quot;</source>
+        <translation>Il n’y a pas de fonction «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>An object alone is wanted, of which all sub-indices are taken</source>
@@ -1597,7 +1597,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Node %1, object %2 sub-index %3: %4</source>
-        <translation>Nœud %1, objet %2 sous-index %3 : %4</translation>
+        <translation>Nœud %1, objet %2 sous-index %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Another client was using the node</source>
@@ -1624,15 +1624,15 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Licence: MIT. You may use, change and pass it on freely; it comes without warranty.</source>
-        <translation>Licence : MIT. Vous pouvez utiliser, modifier et redistribuer librement ce programme ; il est fourni sans garantie.</translation>
+        <translation>Licence&#xa0;: MIT. Vous pouvez utiliser, modifier et redistribuer librement ce programme&#xa0;; il est fourni sans garantie.</translation>
     </message>
     <message>
         <source>Qt version: %1</source>
-        <translation>Version de Qt : %1</translation>
+        <translation>Version de Qt&#xa0;: %1</translation>
     </message>
     <message>
         <source>Plug-ins: %1</source>
-        <translation>Plug-ins : %1</translation>
+        <translation>Plug-ins&#xa0;: %1</translation>
     </message>
     <message>
         <source>Key list</source>
@@ -1750,7 +1750,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>More than %1 MB: far too much.</source>
-        <translation>Plus de %1 Mo : beaucoup trop.</translation>
+        <translation>Plus de %1 Mo&#xa0;: beaucoup trop.</translation>
     </message>
 </context>
 <context>
@@ -1795,12 +1795,12 @@ Maintenant : %2</translation>
         <translation>%1 n’a pas de fenêtre.</translation>
     </message>
     <message>
-        <source>No plug-in is loaded. Put one into the folder "plugins" beside the program and start it again.</source>
-        <translation>Aucun plug-in n’est chargé. Placez-en un dans le dossier « plugins » à côté du programme et relancez-le.</translation>
+        <source>No plug-in is loaded. Put one into the folder &quot;plugins&quot; beside the program and start it again.</source>
+        <translation>Aucun plug-in n’est chargé. Placez-en un dans le dossier «&#xa0;plugins&#xa0;» à côté du programme et relancez-le.</translation>
     </message>
     <message>
         <source>Which interface is meant? Choose one, or type its name, and connect again.</source>
-        <translation>De quelle interface s’agit-il ? Choisissez-en une, ou saisissez son nom, puis reconnectez-vous.</translation>
+        <translation>De quelle interface s’agit-il&#xa0;? Choisissez-en une, ou saisissez son nom, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -1812,7 +1812,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The settings cannot be kept: the file %1 cannot be written.</source>
-        <translation>Les réglages ne peuvent pas être conservés : impossible d’écrire le fichier %1.</translation>
+        <translation>Les réglages ne peuvent pas être conservés&#xa0;: impossible d’écrire le fichier %1.</translation>
     </message>
     <message>
         <source>&amp;Read anyway</source>
@@ -1836,15 +1836,15 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The read waits on this computer for the archive: %1</source>
-        <translation>La lecture attend l’archive sur cet ordinateur : %1</translation>
+        <translation>La lecture attend l’archive sur cet ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The read could not be kept, save it as a file: %1</source>
-        <translation>La lecture n’a pas pu être conservée, enregistrez-la dans un fichier : %1</translation>
+        <translation>La lecture n’a pas pu être conservée, enregistrez-la dans un fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive cannot be opened: %1</source>
-        <translation>L’archive ne peut pas être ouverte : %1</translation>
+        <translation>L’archive ne peut pas être ouverte&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n visit(s) that had waited are in the archive now.</source>
@@ -1916,58 +1916,58 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>&amp;Vehicle:</source>
-        <translation>&amp;Véhicule :</translation>
+        <translation>&amp;Véhicule&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Customer:</source>
-        <translation>&amp;Client :</translation>
+        <translation>&amp;Client&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Technician:</source>
-        <translation>&amp;Technicien :</translation>
+        <translation>&amp;Technicien&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Odometer:</source>
-        <translation>C&amp;ompteur kilométrique :</translation>
+        <translation>C&amp;ompteur kilométrique&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation>&amp;Note :</translation>
+        <translation>&amp;Note&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ObjectChange</name>
     <message>
         <source>%1: %2 was %3, is %4: the software was changed.</source>
-        <translation>%1 : %2 était %3, est %4 : le logiciel a été modifié.</translation>
+        <translation>%1&#xa0;: %2 était %3, est %4&#xa0;: le logiciel a été modifié.</translation>
     </message>
     <message>
         <source>%1: %2 fell from %3 to %4: it was reset, or the device repaired.</source>
-        <translation>%1 : %2 est passé de %3 à %4 : il a été remis à zéro ou l’appareil réparé.</translation>
+        <translation>%1&#xa0;: %2 est passé de %3 à %4&#xa0;: il a été remis à zéro ou l’appareil réparé.</translation>
     </message>
     <message>
         <source>%1: %2 rose from %3 to %4.</source>
-        <translation>%1 : %2 est passé de %3 à %4.</translation>
+        <translation>%1&#xa0;: %2 est passé de %3 à %4.</translation>
     </message>
     <message>
         <source>%1: %2 was %3, is %4.</source>
-        <translation>%1 : %2 était %3, est %4.</translation>
+        <translation>%1&#xa0;: %2 était %3, est %4.</translation>
     </message>
     <message>
         <source>%1: %2 could not be read this time. %3</source>
-        <translation>%1 : %2 n’a pas pu être lu cette fois. %3</translation>
+        <translation>%1&#xa0;: %2 n’a pas pu être lu cette fois. %3</translation>
     </message>
     <message>
         <source>%1: %2 could be read this time. Before: %3</source>
-        <translation>%1 : %2 a pu être lu cette fois. Avant : %3</translation>
+        <translation>%1&#xa0;: %2 a pu être lu cette fois. Avant&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2 is new.</source>
-        <translation>%1 : %2 est nouveau.</translation>
+        <translation>%1&#xa0;: %2 est nouveau.</translation>
     </message>
     <message>
         <source>%1: %2 is not there any more.</source>
-        <translation>%1 : %2 n’est plus là.</translation>
+        <translation>%1&#xa0;: %2 n’est plus là.</translation>
     </message>
 </context>
 <context>
@@ -1977,20 +1977,20 @@ Maintenant : %2</translation>
         <translation>Patience avec les nœuds lents</translation>
     </message>
     <message>
-        <source>How long to wait for a node's answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
+        <source>How long to wait for a node&apos;s answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
         <translation>Durée d’attente de la réponse d’un nœud avant qu’il soit considéré comme muet. Chaque répétition attend deux fois plus longtemps que l’essai précédent.</translation>
     </message>
     <message>
         <source>&amp;Time-out:</source>
-        <translation>&amp;Délai :</translation>
+        <translation>&amp;Délai&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Repeats:</source>
-        <translation>&amp;Répétitions :</translation>
+        <translation>&amp;Répétitions&#xa0;:</translation>
     </message>
     <message>
         <source>Nodes with a patience of their &amp;own:</source>
-        <translation>Nœuds avec leur &amp;propre patience :</translation>
+        <translation>Nœuds avec leur &amp;propre patience&#xa0;:</translation>
     </message>
     <message>
         <source>Node</source>
@@ -2021,7 +2021,7 @@ Maintenant : %2</translation>
     <name>PluginLibrary</name>
     <message>
         <source>The file %1 is no plug-in: %2</source>
-        <translation>Le fichier %1 n’est pas un plug-in : %2</translation>
+        <translation>Le fichier %1 n’est pas un plug-in&#xa0;: %2</translation>
     </message>
     <message>
         <source>The library %1 is a plug-in for another program.</source>
@@ -2029,7 +2029,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The plug-in %1 cannot be loaded: %2</source>
-        <translation>Impossible de charger le plug-in %1 : %2</translation>
+        <translation>Impossible de charger le plug-in %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The plug-in %1 was made for another version of this program (it does not know the interface %2).</source>
@@ -2047,15 +2047,15 @@ Maintenant : %2</translation>
     <name>ReadWords</name>
     <message>
         <source>Read finished. Nodes: %1, %2.</source>
-        <translation>Lecture terminée. Nœuds : %1, %2.</translation>
+        <translation>Lecture terminée. Nœuds&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>values: %1, objects not there: %2, failed: %3</source>
-        <translation>valeurs : %1, objets absents : %2, échecs : %3</translation>
+        <translation>valeurs&#xa0;: %1, objets absents&#xa0;: %2, échecs&#xa0;: %3</translation>
     </message>
     <message>
         <source>Nothing was read, because the bus was lost: %1</source>
-        <translation>Rien n’a été lu, car le bus a été perdu : %1</translation>
+        <translation>Rien n’a été lu, car le bus a été perdu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was read, because you disconnected.</source>
@@ -2067,39 +2067,39 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Nothing was read, because node 1, the bus controller, was not heard. Is the vehicle switched on, and does node 1 send a heartbeat?</source>
-        <translation>Rien n’a été lu, car le nœud 1, le contrôleur du bus, n’a pas été entendu. Le véhicule est-il en marche, et le nœud 1 émet-il un heartbeat ?</translation>
+        <translation>Rien n’a été lu, car le nœud 1, le contrôleur du bus, n’a pas été entendu. Le véhicule est-il en marche, et le nœud 1 émet-il un heartbeat&#xa0;?</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because the bus was lost: %5 Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le bus a été perdu : %5 Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le bus a été perdu&#xa0;: %5 Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because you disconnected. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car vous avez déconnecté le bus. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car vous avez déconnecté le bus. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read was cancelled by the user at node %1, object %2 sub-index %3. Values read until then: %4.</source>
-        <translation>La lecture a été annulée par l’utilisateur au nœud %1, objet %2 sous-index %3. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture a été annulée par l’utilisateur au nœud %1, objet %2 sous-index %3. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because the request could not be sent: the bus is overloaded, or nobody acknowledges. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car la requête n’a pas pu être envoyée : le bus est surchargé, ou personne n’acquitte. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car la requête n’a pas pu être envoyée&#xa0;: le bus est surchargé, ou personne n’acquitte. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because the node is in the state Stopped and answers no SDO. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le nœud est à l’état Arrêté et ne répond à aucun SDO. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le nœud est à l’état Arrêté et ne répond à aucun SDO. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because the node keeps restarting. Look at its supply. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le nœud redémarre sans cesse. Vérifiez son alimentation. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le nœud redémarre sans cesse. Vérifiez son alimentation. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The read stopped at node %1, object %2 sub-index %3, because it did not answer. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car il n’a pas répondu. Valeurs lues jusque-là : %4.</translation>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car il n’a pas répondu. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Another client is reading node %1. Objects of it may take long or fail; end the other program, or take its adapter off the bus.</source>
-        <translation>Un autre client lit le nœud %1. Ses objets peuvent être lents ou échouer ; fermez l’autre programme, ou débranchez son adaptateur du bus.</translation>
+        <translation>Un autre client lit le nœud %1. Ses objets peuvent être lents ou échouer&#xa0;; fermez l’autre programme, ou débranchez son adaptateur du bus.</translation>
     </message>
     <message>
         <source>Reading node %1 (%2 of %3), object %4 ...</source>
@@ -2119,19 +2119,19 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Not read from node %1: %2. %3.</source>
-        <translation>Non lu du nœud %1 : %2. %3.</translation>
+        <translation>Non lu du nœud %1&#xa0;: %2. %3.</translation>
     </message>
     <message>
         <source>The bus was full while nodes were looked for, so nodes may be missing. Find out who sends so much, and read again.</source>
-        <translation>Le bus était plein pendant la recherche des nœuds : il peut donc en manquer. Trouvez qui envoie autant, puis relancez la lecture.</translation>
+        <translation>Le bus était plein pendant la recherche des nœuds&#xa0;: il peut donc en manquer. Trouvez qui envoie autant, puis relancez la lecture.</translation>
     </message>
     <message>
-        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node's heartbeat may find no room on it. Find out who sends so much, and read again.</source>
-        <translation>Rien n’a été lu, car le nœud 1, le contrôleur du bus, n’a pas été entendu : le bus est plein et le heartbeat du nœud n’y trouve peut-être pas de place. Trouvez qui envoie autant, puis relancez la lecture.</translation>
+        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node&apos;s heartbeat may find no room on it. Find out who sends so much, and read again.</source>
+        <translation>Rien n’a été lu, car le nœud 1, le contrôleur du bus, n’a pas été entendu&#xa0;: le bus est plein et le heartbeat du nœud n’y trouve peut-être pas de place. Trouvez qui envoie autant, puis relancez la lecture.</translation>
     </message>
     <message>
-        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node's answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
-        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le bus est plein et la réponse du nœud n’y trouve peut-être pas de place. Trouvez qui envoie autant, puis relancez la lecture. Valeurs lues jusque-là : %4.</translation>
+        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node&apos;s answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
+        <translation>La lecture s’est arrêtée au nœud %1, objet %2 sous-index %3, car le bus est plein et la réponse du nœud n’y trouve peut-être pas de place. Trouvez qui envoie autant, puis relancez la lecture. Valeurs lues jusque-là&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Nothing was read, because a check-up is using the bus. Wait for its end or cancel it, then read again.</source>
@@ -2150,15 +2150,15 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Report saved: %1</source>
-        <translation>Rapport enregistré : %1</translation>
+        <translation>Rapport enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Report saved: %1. The earlier one is kept as "%2".</source>
-        <translation>Rapport enregistré : %1. Le précédent est conservé sous le nom « %2 ».</translation>
+        <source>Report saved: %1. The earlier one is kept as &quot;%2&quot;.</source>
+        <translation>Rapport enregistré&#xa0;: %1. Le précédent est conservé sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The earlier report could not be kept: %1 cannot be written (%2).</source>
-        <translation>Le rapport précédent n’a pas pu être conservé : impossible d’écrire %1 (%2).</translation>
+        <translation>Le rapport précédent n’a pas pu être conservé&#xa0;: impossible d’écrire %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -2172,8 +2172,8 @@ Maintenant : %2</translation>
         <translation>Ces règles sont destinées à un programme plus récent.</translation>
     </message>
     <message>
-        <source>%1 (rule "%2")</source>
-        <translation>%1 (règle « %2 »)</translation>
+        <source>%1 (rule &quot;%2&quot;)</source>
+        <translation>%1 (règle «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>A table has at most %1 words.</source>
@@ -2188,12 +2188,12 @@ Maintenant : %2</translation>
         <translation>C’est inférieur au premier.</translation>
     </message>
     <message>
-        <source>A number, or one like "2310h", is wanted.</source>
-        <translation>Un nombre, ou par exemple "2310h", est attendu.</translation>
+        <source>A number, or one like &quot;2310h&quot;, is wanted.</source>
+        <translation>Un nombre, ou par exemple &quot;2310h&quot;, est attendu.</translation>
     </message>
     <message>
         <source>One of these words is wanted: %1.</source>
-        <translation>Un de ces mots est attendu : %1.</translation>
+        <translation>Un de ces mots est attendu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A name of small letters, digits and - is wanted.</source>
@@ -2208,8 +2208,8 @@ Maintenant : %2</translation>
         <translation>Une boucle va d’un nombre à un nombre plus grand, au plus %1.</translation>
     </message>
     <message>
-        <source>A loop is written "s in 6040h", "b in 0 to 15" or "p in 6165h to 6174h".</source>
-        <translation>Une boucle s’écrit "s in 6040h", "b in 0 to 15" ou "p in 6165h to 6174h".</translation>
+        <source>A loop is written &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; or &quot;p in 6165h to 6174h&quot;.</source>
+        <translation>Une boucle s’écrit &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; ou &quot;p in 6165h to 6174h&quot;.</translation>
     </message>
     <message>
         <source>A severity is missing.</source>
@@ -2232,8 +2232,8 @@ Maintenant : %2</translation>
         <translation>Un texte n’est pas un nombre</translation>
     </message>
     <message>
-        <source>The English text, "en", is missing.</source>
-        <translation>Il manque le texte anglais, "en".</translation>
+        <source>The English text, &quot;en&quot;, is missing.</source>
+        <translation>Il manque le texte anglais, &quot;en&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2244,26 +2244,26 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The folder %1 has more than %2 files; the others are left out.</source>
-        <translation>Le dossier %1 a plus de %2 fichiers ; les autres sont laissés de côté.</translation>
+        <translation>Le dossier %1 a plus de %2 fichiers&#xa0;; les autres sont laissés de côté.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n’a pas pu être lu : %2</translation>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file is larger than %1 bytes.</source>
         <translation>Le fichier dépasse %1 octets.</translation>
     </message>
     <message>
-        <source>%1: There are more than %2 rules; this file's others are left out.</source>
-        <translation>%1 : il y a plus de %2 règles ; les autres de ce fichier sont laissées de côté.</translation>
+        <source>%1: There are more than %2 rules; this file&apos;s others are left out.</source>
+        <translation>%1&#xa0;: il y a plus de %2 règles&#xa0;; les autres de ce fichier sont laissées de côté.</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicle</name>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation>Le fichier %1 ne peut pas être lu : %2.</translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file %1 is far too large for a vehicle.</source>
@@ -2271,11 +2271,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>no good snapshot: %1</source>
-        <translation>pas un instantané valable : %1</translation>
+        <translation>pas un instantané valable&#xa0;: %1</translation>
     </message>
     <message>
         <source>neither a snapshot nor an exchange file: %1</source>
-        <translation>ni un instantané ni un fichier d’échange : %1</translation>
+        <translation>ni un instantané ni un fichier d’échange&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file %1 is %2</source>
@@ -2306,11 +2306,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Outside of that: cell %1.</source>
-        <translation>En dehors : cellule %1.</translation>
+        <translation>En dehors&#xa0;: cellule %1.</translation>
     </message>
     <message>
         <source>Not read: cell %1.</source>
-        <translation>Non lue : cellule %1.</translation>
+        <translation>Non lue&#xa0;: cellule %1.</translation>
     </message>
     <message>
         <source>%1 on %2, %3 on %4.</source>
@@ -2318,7 +2318,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>What to do:</source>
-        <translation>Que faire :</translation>
+        <translation>Que faire&#xa0;:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -2430,7 +2430,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Quick: the most important values</source>
-        <translation>Rapide : les valeurs principales</translation>
+        <translation>Rapide&#xa0;: les valeurs principales</translation>
     </message>
     <message>
         <source>Taken from an exchange file</source>
@@ -2618,7 +2618,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>What has changed since %1</source>
-        <translation>Ce qui a changé depuis : %1</translation>
+        <translation>Ce qui a changé depuis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
@@ -2661,11 +2661,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>This report was made from a snapshot, a file that holds everything that the devices answered. Its fingerprint (SHA-256) is:</source>
-        <translation>Ce rapport a été fait à partir d’un instantané, un fichier qui contient tout ce que les appareils ont répondu. Son empreinte (SHA-256) est :</translation>
+        <translation>Ce rapport a été fait à partir d’un instantané, un fichier qui contient tout ce que les appareils ont répondu. Son empreinte (SHA-256) est&#xa0;:</translation>
     </message>
     <message>
-        <source>To see whether a snapshot is the one of this report, compare: "sha256sum FILE.dxsnap" on Linux, "certutil -hashfile FILE.dxsnap SHA256" on Windows.</source>
-        <translation>Pour voir si un instantané est celui de ce rapport, comparez : « sha256sum FICHIER.dxsnap » sous Linux, « certutil -hashfile FICHIER.dxsnap SHA256 » sous Windows.</translation>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>Pour voir si un instantané est celui de ce rapport, comparez&#xa0;: «&#xa0;sha256sum FICHIER.dxsnap&#xa0;» sous Linux, «&#xa0;certutil -hashfile FICHIER.dxsnap SHA256&#xa0;» sous Windows.</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
@@ -2818,7 +2818,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>not read this time; the name is from an earlier visit</source>
-        <translation>pas lue cette fois ; le nom vient d’une visite précédente</translation>
+        <translation>pas lue cette fois&#xa0;; le nom vient d’une visite précédente</translation>
     </message>
 </context>
 <context>
@@ -2841,19 +2841,19 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Workshop:</source>
-        <translation>&amp;Atelier :</translation>
+        <translation>&amp;Atelier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>A&amp;dresse :</translation>
+        <translation>A&amp;dresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation>Doss&amp;ier :</translation>
+        <translation>Doss&amp;ier&#xa0;:</translation>
     </message>
     <message>
         <source>Write &amp;report</source>
@@ -2865,18 +2865,18 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Service report: %1 and %2</source>
-        <translation>Rapport d’entretien : %1 et %2</translation>
+        <translation>Rapport d’entretien&#xa0;: %1 et %2</translation>
     </message>
 </context>
 <context>
     <name>ServiceReportFiles</name>
     <message>
         <source>There are %1 reports named %2 in the folder; please move some away.</source>
-        <translation>Le dossier contient %1 rapports nommés %2 ; veuillez en déplacer.</translation>
+        <translation>Le dossier contient %1 rapports nommés %2&#xa0;; veuillez en déplacer.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2887,7 +2887,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Values from a file, not of now: it was saved on %1.</source>
-        <translation>Valeurs d’un fichier, pas de maintenant : il a été enregistré le %1.</translation>
+        <translation>Valeurs d’un fichier, pas de maintenant&#xa0;: il a été enregistré le %1.</translation>
     </message>
     <message>
         <source>Vehicle without a serial number</source>
@@ -2911,19 +2911,19 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Old values, read on %1: the bus is not connected now.</source>
-        <translation>Anciennes valeurs, lues le %1 : le bus n’est pas connecté en ce moment.</translation>
+        <translation>Anciennes valeurs, lues le %1&#xa0;: le bus n’est pas connecté en ce moment.</translation>
     </message>
     <message>
         <source>Old values, read on %1: the bus was disconnected since. Read again (F5).</source>
-        <translation>Anciennes valeurs, lues le %1 : le bus a été déconnecté depuis. Relancez la lecture (F5).</translation>
+        <translation>Anciennes valeurs, lues le %1&#xa0;: le bus a été déconnecté depuis. Relancez la lecture (F5).</translation>
     </message>
     <message>
         <source>Old values, read on %1: no longer heard is node %2.</source>
-        <translation>Anciennes valeurs, lues le %1 : ne répond plus : nœud %2.</translation>
+        <translation>Anciennes valeurs, lues le %1&#xa0;: ne répond plus&#xa0;: nœud %2.</translation>
     </message>
     <message>
         <source>Not complete: the read of %1 ended early. What is missing was not read.</source>
-        <translation>Incomplet : la lecture du %1 s’est terminée trop tôt. Ce qui manque n’a pas été lu.</translation>
+        <translation>Incomplet&#xa0;: la lecture du %1 s’est terminée trop tôt. Ce qui manque n’a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2945,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>%1 bit/s is no bit rate of CAN; possible are 10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000 and 1000000, or 0 for as fast as possible</source>
-        <translation>%1 bit/s n’est pas un débit CAN ; sont possibles 10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000 et 1000000, ou 0 pour aller aussi vite que possible</translation>
+        <translation>%1 bit/s n’est pas un débit CAN&#xa0;; sont possibles 10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000 et 1000000, ou 0 pour aller aussi vite que possible</translation>
     </message>
     <message>
         <source>Cannot write this kind of frame</source>
@@ -2964,8 +2964,8 @@ Maintenant : %2</translation>
         <translation>Le bus simulé n’est plus là</translation>
     </message>
     <message>
-        <source>There is no node %1 for the fault "%2"</source>
-        <translation>Il n’y a pas de nœud %1 pour la panne « %2 »</translation>
+        <source>There is no node %1 for the fault &quot;%2&quot;</source>
+        <translation>Il n’y a pas de nœud %1 pour la panne «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2984,11 +2984,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>%1 was replaced: serial number %2 before, %3 now.</source>
-        <translation>%1 a été remplacé : numéro de série %2 avant, %3 maintenant.</translation>
+        <translation>%1 a été remplacé&#xa0;: numéro de série %2 avant, %3 maintenant.</translation>
     </message>
     <message>
         <source>%1 could be read this time. Before: %2</source>
-        <translation>%1 a pu être lu cette fois. Avant : %2</translation>
+        <translation>%1 a pu être lu cette fois. Avant&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be read to its end this time. %2</source>
@@ -3000,23 +3000,23 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>%1: new: %2</source>
-        <translation>%1 : nouveau : %2</translation>
+        <translation>%1&#xa0;: nouveau&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: worse: %2</source>
-        <translation>%1 : aggravé : %2</translation>
+        <translation>%1&#xa0;: aggravé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: better: %2</source>
-        <translation>%1 : amélioré : %2</translation>
+        <translation>%1&#xa0;: amélioré&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: not any more: %2</source>
-        <translation>%1 : plus présent : %2</translation>
+        <translation>%1&#xa0;: plus présent&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: not found, but not everything was checked: %2</source>
-        <translation>%1 : non constaté, mais tout n’a pas été vérifié : %2</translation>
+        <translation>%1&#xa0;: non constaté, mais tout n’a pas été vérifié&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (node %2)</source>
@@ -3028,7 +3028,7 @@ Maintenant : %2</translation>
     <name>SnapshotFile</name>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -3042,7 +3042,7 @@ Maintenant : %2</translation>
         <translation>Ceci n’est pas un instantané.</translation>
     </message>
     <message>
-        <source>This snapshot was made by a newer program. It takes at least the program's version that made it.</source>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
         <translation>Cet instantané vient d’un programme plus récent. Il faut au moins la version de celui qui l’a fait.</translation>
     </message>
     <message>
@@ -3094,7 +3094,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The device refused it: %1.</source>
-        <translation>L’appareil l’a refusé : %1.</translation>
+        <translation>L’appareil l’a refusé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device did not answer.</source>
@@ -3109,7 +3109,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The transfer failed: %1.</source>
-        <translation>Le transfert a échoué : %1.</translation>
+        <translation>Le transfert a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device is stopped and answers nothing.</source>
@@ -3132,7 +3132,7 @@ Maintenant : %2</translation>
     <name>StatusLine</name>
     <message>
         <source>Frames: %1/s</source>
-        <translation>Trames : %1/s</translation>
+        <translation>Trames&#xa0;: %1/s</translation>
     </message>
     <message>
         <source>Not connected.</source>
@@ -3140,7 +3140,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Connection lost: %1 Trying to connect again ...</source>
-        <translation>Connexion perdue : %1 Nouvelle tentative de connexion ...</translation>
+        <translation>Connexion perdue&#xa0;: %1 Nouvelle tentative de connexion ...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3148,11 +3148,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>End the read; what was read stays (Esc)</source>
-        <translation>Terminer la lecture ; ce qui a été lu est conservé (Échap)</translation>
+        <translation>Terminer la lecture&#xa0;; ce qui a été lu est conservé (Échap)</translation>
     </message>
     <message>
         <source>Nodes: %1</source>
-        <translation>Nœuds : %1</translation>
+        <translation>Nœuds&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ending the read ...</source>
@@ -3164,11 +3164,11 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Objects of this read, or of the last one. Since the bus was connected: requests repeated: %1, frames sent again: %2, overruns: %3</source>
-        <translation>Objets de cette lecture ou de la dernière. Depuis la connexion du bus : requêtes répétées : %1, trames réémises : %2, débordements : %3</translation>
+        <translation>Objets de cette lecture ou de la dernière. Depuis la connexion du bus&#xa0;: requêtes répétées&#xa0;: %1, trames réémises&#xa0;: %2, débordements&#xa0;: %3</translation>
     </message>
     <message>
         <source>SDO: %1 read, %2 not there, %3 failed</source>
-        <translation>SDO : %1 lus, %2 absents, %3 échecs</translation>
+        <translation>SDO&#xa0;: %1 lus, %2 absents, %3 échecs</translation>
     </message>
 </context>
 <context>
@@ -3249,31 +3249,31 @@ Maintenant : %2</translation>
     <name>TrendValues</name>
     <message>
         <source>Battery: state of health (%)</source>
-        <translation>Batterie : état de santé (%)</translation>
+        <translation>Batterie&#xa0;: état de santé (%)</translation>
     </message>
     <message>
         <source>Battery: charge cycles</source>
-        <translation>Batterie : cycles de charge</translation>
+        <translation>Batterie&#xa0;: cycles de charge</translation>
     </message>
     <message>
         <source>Battery: energy in it (Wh)</source>
-        <translation>Batterie : énergie contenue (Wh)</translation>
+        <translation>Batterie&#xa0;: énergie contenue (Wh)</translation>
     </message>
     <message>
         <source>Battery: deep discharges</source>
-        <translation>Batterie : décharges profondes</translation>
+        <translation>Batterie&#xa0;: décharges profondes</translation>
     </message>
     <message>
         <source>Battery: short circuits</source>
-        <translation>Batterie : courts-circuits</translation>
+        <translation>Batterie&#xa0;: courts-circuits</translation>
     </message>
     <message>
         <source>Battery: over-temperatures</source>
-        <translation>Batterie : surchauffes</translation>
+        <translation>Batterie&#xa0;: surchauffes</translation>
     </message>
     <message>
         <source>Display: distance</source>
-        <translation>Afficheur : distance</translation>
+        <translation>Afficheur&#xa0;: distance</translation>
     </message>
     <message>
         <source>Time switched on (h)</source>
@@ -3296,7 +3296,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>The values that were read are in no file. Save them before they go?</source>
-        <translation>Les valeurs lues ne sont dans aucun fichier. Les enregistrer avant qu’elles ne soient perdues ?</translation>
+        <translation>Les valeurs lues ne sont dans aucun fichier. Les enregistrer avant qu’elles ne soient perdues&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
@@ -3316,15 +3316,15 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>A file cannot be opened now. Is a read running?</source>
-        <translation>Aucun fichier ne peut être ouvert maintenant. Une lecture est-elle en cours ?</translation>
+        <translation>Aucun fichier ne peut être ouvert maintenant. Une lecture est-elle en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Opened: %1</source>
-        <translation>Ouvert : %1</translation>
+        <translation>Ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>What was shown before is still shown.</source>
@@ -3393,7 +3393,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>%1 (node %2): %3</source>
-        <translation>%1 (nœud %2) : %3</translation>
+        <translation>%1 (nœud %2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Visit</source>
@@ -3431,7 +3431,7 @@ Maintenant : %2</translation>
     </message>
     <message>
         <source>Visit %1 is damaged in the archive and cannot be shown. Take the last backup of the archive; the other visits are not affected.</source>
-        <translation>La visite %1 est endommagée dans l’archive et ne peut pas être montrée. Prenez la dernière sauvegarde de l’archive ; les autres visites ne sont pas touchées.</translation>
+        <translation>La visite %1 est endommagée dans l’archive et ne peut pas être montrée. Prenez la dernière sauvegarde de l’archive&#xa0;; les autres visites ne sont pas touchées.</translation>
     </message>
 </context>
 <context>
@@ -3445,11 +3445,11 @@ Maintenant : %2</translation>
     <name>WorkshopSettings</name>
     <message>
         <source>The logo %1 cannot be read: %2.</source>
-        <translation>Le logo %1 ne peut pas être lu : %2.</translation>
+        <translation>Le logo %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The logo %1 is no picture that can be used: PNG or JPEG, at most 8 MB and 8000 pixels.</source>
-        <translation>Le logo %1 n’est pas une image utilisable : PNG ou JPEG, au plus 8 Mo et 8000 pixels.</translation>
+        <translation>Le logo %1 n’est pas une image utilisable&#xa0;: PNG ou JPEG, au plus 8 Mo et 8000 pixels.</translation>
     </message>
 </context>
 </TS>

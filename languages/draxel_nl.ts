@@ -11,15 +11,15 @@
 <context>
     <name>ArchiveAddress</name>
     <message>
-        <source>An archive is a file or begins with "postgresql://", not with "%1".</source>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
         <translation>Een archief is een bestand of begint met ‘postgresql://’, niet met ‘%1’.</translation>
     </message>
     <message>
-        <source>The option "%1" of the archive's address is not known, or its value is no good.</source>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
         <translation>De optie ‘%1’ in het adres van het archief is onbekend, of haar waarde deugt niet.</translation>
     </message>
     <message>
-        <source>The archive's address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
         <translation>Het adres van het archief deugt niet. Zo ziet het eruit: postgresql://gebruiker:wachtwoord@computer/database. Schrijf bijzondere tekens van het wachtwoord als %40 en dergelijke.</translation>
     </message>
 </context>
@@ -70,7 +70,7 @@
 <context>
     <name>ArchiveDatabase</name>
     <message>
-        <source>Qt's driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
         <translation>Qt’s stuurprogramma %1 voor het archief ontbreekt. Installeer het, bijvoorbeeld het pakket %2.</translation>
     </message>
     <message>
@@ -229,15 +229,15 @@
 <context>
     <name>BusAddress</name>
     <message>
-        <source>"%1" names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” is geen bus. Schrijf hem als PLUGIN:INTERFACE, bijvoorbeeld socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” noemt geen stuurprogramma vóór de dubbele punt. Schrijf de bus als PLUGIN:INTERFACE, bijvoorbeeld socketcan:can0.</translation>
     </message>
     <message>
-        <source>"%1" names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” noemt geen interface na de dubbele punt. Schrijf de bus als PLUGIN:INTERFACE, bijvoorbeeld socketcan:can0.</translation>
     </message>
 </context>
@@ -255,7 +255,7 @@
 <context>
     <name>BusOpener</name>
     <message>
-        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run "%3" and "%4", then connect without a bit rate.</source>
+        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run &quot;%3&quot; and &quot;%4&quot;, then connect without a bit rate.</source>
         <translation>De interface %1 neemt de bitsnelheid %2 niet aan. Het instellen vereist de bibliotheek libsocketcan en het recht om interfaces te configureren. Handmatig: voer “%3” en “%4” uit en maak daarna verbinding zonder bitsnelheid.</translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
 <context>
     <name>BusSettings</name>
     <message>
-        <source>"%1" is no bit rate. Give it in bit/s, for example 250000.</source>
+        <source>&quot;%1&quot; is no bit rate. Give it in bit/s, for example 250000.</source>
         <translation>“%1” is geen bitsnelheid. Geef deze op in bit/s, bijvoorbeeld 250000.</translation>
     </message>
 </context>
@@ -364,7 +364,7 @@
         <translation>De interface %1 is er.</translation>
     </message>
     <message>
-        <source>%1 is down: run "%2".</source>
+        <source>%1 is down: run &quot;%2&quot;.</source>
         <translation>%1 staat uit: voer “%2” uit.</translation>
     </message>
     <message>
@@ -892,12 +892,12 @@
         <translation>▲ Hij kon niet worden bewaard. Sla hem op als bestand.</translation>
     </message>
     <message>
-        <source>The bus is connected. Press "Check-up": all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
-        <translation>De bus is verbonden. Druk op "Controle": alle apparaten worden gelezen en beoordeeld, dat duurt enkele minuten. Er wordt niets in veranderd.</translation>
+        <source>The bus is connected. Press &quot;Check-up&quot;: all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
+        <translation>De bus is verbonden. Druk op &quot;Controle&quot;: alle apparaten worden gelezen en beoordeeld, dat duurt enkele minuten. Er wordt niets in veranderd.</translation>
     </message>
     <message>
-        <source>Connect a bus (Ctrl+K) and press "Check-up", or open a saved vehicle.</source>
-        <translation>Verbind een bus (Ctrl+K) en druk op "Controle", of open een opgeslagen voertuig.</translation>
+        <source>Connect a bus (Ctrl+K) and press &quot;Check-up&quot;, or open a saved vehicle.</source>
+        <translation>Verbind een bus (Ctrl+K) en druk op &quot;Controle&quot;, of open een opgeslagen voertuig.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Verdict, and what was found in numbers: "Faults were found: 2 faults, 1 warning"</extracomment>
+        <extracomment>Verdict, and what was found in numbers: &quot;Faults were found: 2 faults, 1 warning&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1409,7 +1409,7 @@ Nu: %2</translation>
         <translation>De server heeft geen database voor %1. Maak die aan, of controleer de naam.</translation>
     </message>
     <message>
-        <source>The user of %1 may not do this. Let the database's administrator grant the rights.</source>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
         <translation>De gebruiker van %1 mag dit niet. Laat de beheerder van de database de rechten geven.</translation>
     </message>
     <message>
@@ -1495,11 +1495,11 @@ Nu: %2</translation>
         <translation>Toont de versie.</translation>
     </message>
     <message>
-        <source>What is "%1" for? One file can be shown.</source>
+        <source>What is &quot;%1&quot; for? One file can be shown.</source>
         <translation>Waar is “%1” voor? Er kan één bestand worden getoond.</translation>
     </message>
     <message>
-        <source>There is no language "%1". There are: %2.</source>
+        <source>There is no language &quot;%1&quot;. There are: %2.</source>
         <translation>De taal “%1” is er niet. Er zijn: %2.</translation>
     </message>
     <message>
@@ -1533,7 +1533,7 @@ Nu: %2</translation>
 <context>
     <name>ExpressionParser</name>
     <message>
-        <source>"%1" was not expected</source>
+        <source>&quot;%1&quot; was not expected</source>
         <translation>‘%1’ wordt hier niet verwacht</translation>
     </message>
     <message>
@@ -1557,23 +1557,23 @@ Nu: %2</translation>
         <translation>Er ontbreekt een sluithaakje</translation>
     </message>
     <message>
-        <source>"%1" is no number</source>
+        <source>&quot;%1&quot; is no number</source>
         <translation>‘%1’ is geen getal</translation>
     </message>
     <message>
-        <source>"%1" is no object; one is written like 6040h or 6040h.1</source>
+        <source>&quot;%1&quot; is no object; one is written like 6040h or 6040h.1</source>
         <translation>‘%1’ is geen object; dat schrijft men als 6040h of 6040h.1</translation>
     </message>
     <message>
-        <source>"%1" is no sub-index; it is a number up to 255, or the name of a loop</source>
+        <source>&quot;%1&quot; is no sub-index; it is a number up to 255, or the name of a loop</source>
         <translation>‘%1’ is geen subindex; dat is een getal tot 255 of de naam van een lus</translation>
     </message>
     <message>
-        <source>"%1" is not known</source>
+        <source>&quot;%1&quot; is not known</source>
         <translation>‘%1’ is onbekend</translation>
     </message>
     <message>
-        <source>There is no function "%1"</source>
+        <source>There is no function &quot;%1&quot;</source>
         <translation>Er is geen functie ‘%1’</translation>
     </message>
     <message>
@@ -1795,7 +1795,7 @@ Nu: %2</translation>
         <translation>%1 heeft geen venster.</translation>
     </message>
     <message>
-        <source>No plug-in is loaded. Put one into the folder "plugins" beside the program and start it again.</source>
+        <source>No plug-in is loaded. Put one into the folder &quot;plugins&quot; beside the program and start it again.</source>
         <translation>Er is geen plug-in geladen. Zet er een in de map “plugins” naast het programma en start het opnieuw.</translation>
     </message>
     <message>
@@ -1977,7 +1977,7 @@ Nu: %2</translation>
         <translation>Geduld met trage nodes</translation>
     </message>
     <message>
-        <source>How long to wait for a node's answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
+        <source>How long to wait for a node&apos;s answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
         <translation>Hoe lang op het antwoord van een node wordt gewacht voordat die als stil geldt. Elke herhaling wacht twee keer zo lang als de poging ervoor.</translation>
     </message>
     <message>
@@ -2126,11 +2126,11 @@ Nu: %2</translation>
         <translation>De bus was vol terwijl nodes werden gezocht, dus er kunnen nodes ontbreken. Zoek uit wie zoveel verzendt en lees opnieuw.</translation>
     </message>
     <message>
-        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node's heartbeat may find no room on it. Find out who sends so much, and read again.</source>
+        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node&apos;s heartbeat may find no room on it. Find out who sends so much, and read again.</source>
         <translation>Er is niets gelezen, omdat node 1, de buscontroller, niet is gehoord: de bus is vol en de heartbeat van de node vindt er mogelijk geen plaats op. Zoek uit wie zoveel verzendt en lees opnieuw.</translation>
     </message>
     <message>
-        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node's answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
+        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node&apos;s answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
         <translation>Het lezen stopte bij node %1, object %2 subindex %3, omdat de bus vol is en het antwoord van de node er mogelijk geen plaats op vindt. Zoek uit wie zoveel verzendt en lees opnieuw. Tot dan gelezen waarden: %4.</translation>
     </message>
     <message>
@@ -2153,7 +2153,7 @@ Nu: %2</translation>
         <translation>Rapport opgeslagen: %1</translation>
     </message>
     <message>
-        <source>Report saved: %1. The earlier one is kept as "%2".</source>
+        <source>Report saved: %1. The earlier one is kept as &quot;%2&quot;.</source>
         <translation>Rapport opgeslagen: %1. Het vorige is bewaard als “%2”.</translation>
     </message>
     <message>
@@ -2172,7 +2172,7 @@ Nu: %2</translation>
         <translation>Deze regels zijn voor een nieuwer programma.</translation>
     </message>
     <message>
-        <source>%1 (rule "%2")</source>
+        <source>%1 (rule &quot;%2&quot;)</source>
         <translation>%1 (regel ‘%2’)</translation>
     </message>
     <message>
@@ -2188,8 +2188,8 @@ Nu: %2</translation>
         <translation>Dit is lager dan de eerste.</translation>
     </message>
     <message>
-        <source>A number, or one like "2310h", is wanted.</source>
-        <translation>Er wordt een getal of iets als "2310h" verwacht.</translation>
+        <source>A number, or one like &quot;2310h&quot;, is wanted.</source>
+        <translation>Er wordt een getal of iets als &quot;2310h&quot; verwacht.</translation>
     </message>
     <message>
         <source>One of these words is wanted: %1.</source>
@@ -2208,8 +2208,8 @@ Nu: %2</translation>
         <translation>Een lus loopt van een lager naar een hoger getal, hoogstens %1.</translation>
     </message>
     <message>
-        <source>A loop is written "s in 6040h", "b in 0 to 15" or "p in 6165h to 6174h".</source>
-        <translation>Een lus schrijft men als "s in 6040h", "b in 0 to 15" of "p in 6165h to 6174h".</translation>
+        <source>A loop is written &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; or &quot;p in 6165h to 6174h&quot;.</source>
+        <translation>Een lus schrijft men als &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; of &quot;p in 6165h to 6174h&quot;.</translation>
     </message>
     <message>
         <source>A severity is missing.</source>
@@ -2232,8 +2232,8 @@ Nu: %2</translation>
         <translation>Een tekst is geen getal</translation>
     </message>
     <message>
-        <source>The English text, "en", is missing.</source>
-        <translation>De Engelse tekst, "en", ontbreekt.</translation>
+        <source>The English text, &quot;en&quot;, is missing.</source>
+        <translation>De Engelse tekst, &quot;en&quot;, ontbreekt.</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2255,7 @@ Nu: %2</translation>
         <translation>Het bestand is groter dan %1 bytes.</translation>
     </message>
     <message>
-        <source>%1: There are more than %2 rules; this file's others are left out.</source>
+        <source>%1: There are more than %2 rules; this file&apos;s others are left out.</source>
         <translation>%1: er zijn meer dan %2 regels; de andere van dit bestand worden weggelaten.</translation>
     </message>
 </context>
@@ -2664,8 +2664,8 @@ Nu: %2</translation>
         <translation>Dit rapport is gemaakt van een momentopname, een bestand met alles wat de apparaten hebben geantwoord. De vingerafdruk (SHA-256) is:</translation>
     </message>
     <message>
-        <source>To see whether a snapshot is the one of this report, compare: "sha256sum FILE.dxsnap" on Linux, "certutil -hashfile FILE.dxsnap SHA256" on Windows.</source>
-        <translation>Om te zien of een momentopname die van dit rapport is, vergelijkt u: "sha256sum BESTAND.dxsnap" op Linux, "certutil -hashfile BESTAND.dxsnap SHA256" op Windows.</translation>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
+        <translation>Om te zien of een momentopname die van dit rapport is, vergelijkt u: &quot;sha256sum BESTAND.dxsnap&quot; op Linux, &quot;certutil -hashfile BESTAND.dxsnap SHA256&quot; op Windows.</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
@@ -2964,7 +2964,7 @@ Nu: %2</translation>
         <translation>De gesimuleerde bus is verdwenen</translation>
     </message>
     <message>
-        <source>There is no node %1 for the fault "%2"</source>
+        <source>There is no node %1 for the fault &quot;%2&quot;</source>
         <translation>Er is geen node %1 voor de storing “%2”</translation>
     </message>
 </context>
@@ -3042,7 +3042,7 @@ Nu: %2</translation>
         <translation>Dit is geen momentopname.</translation>
     </message>
     <message>
-        <source>This snapshot was made by a newer program. It takes at least the program's version that made it.</source>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
         <translation>Deze momentopname komt van een nieuwer programma. Het heeft minstens die versie nodig.</translation>
     </message>
     <message>

@@ -11,15 +11,15 @@
 <context>
     <name>ArchiveAddress</name>
     <message>
-        <source>An archive is a file or begins with "postgresql://", not with "%1".</source>
+        <source>An archive is a file or begins with &quot;postgresql://&quot;, not with &quot;%1&quot;.</source>
         <translation>档案库是一个文件，或以“postgresql://”开头，而不是“%1”。</translation>
     </message>
     <message>
-        <source>The option "%1" of the archive's address is not known, or its value is no good.</source>
+        <source>The option &quot;%1&quot; of the archive&apos;s address is not known, or its value is no good.</source>
         <translation>档案库地址中的选项“%1”未知，或其值无效。</translation>
     </message>
     <message>
-        <source>The archive's address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
+        <source>The archive&apos;s address is no good. It looks like this: postgresql://user:password@host/database. Write special characters of the password as %40 and the like.</source>
         <translation>档案库地址无效。格式如下：postgresql://用户:密码@主机/数据库。密码中的特殊字符请写成 %40 之类的形式。</translation>
     </message>
 </context>
@@ -68,7 +68,7 @@
 <context>
     <name>ArchiveDatabase</name>
     <message>
-        <source>Qt's driver %1 for the archive is missing. Install it, for example the package %2.</source>
+        <source>Qt&apos;s driver %1 for the archive is missing. Install it, for example the package %2.</source>
         <translation>缺少档案库所需的 Qt 驱动 %1。请安装，例如软件包 %2。</translation>
     </message>
     <message>
@@ -226,15 +226,15 @@
 <context>
     <name>BusAddress</name>
     <message>
-        <source>"%1" names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no bus. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” 不是总线名称。请写成 PLUGIN:INTERFACE 的形式，例如 socketcan:can0。</translation>
     </message>
     <message>
-        <source>"%1" names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no back end before the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” 的冒号前没有驱动名称。请写成 PLUGIN:INTERFACE 的形式，例如 socketcan:can0。</translation>
     </message>
     <message>
-        <source>"%1" names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
+        <source>&quot;%1&quot; names no interface after the colon. Write it as PLUGIN:INTERFACE, for example socketcan:can0.</source>
         <translation>“%1” 的冒号后没有接口名称。请写成 PLUGIN:INTERFACE 的形式，例如 socketcan:can0。</translation>
     </message>
 </context>
@@ -252,7 +252,7 @@
 <context>
     <name>BusOpener</name>
     <message>
-        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run "%3" and "%4", then connect without a bit rate.</source>
+        <source>The interface %1 does not take the bit rate %2. Setting it needs the library libsocketcan and the right to configure interfaces. By hand: run &quot;%3&quot; and &quot;%4&quot;, then connect without a bit rate.</source>
         <translation>接口 %1 不接受波特率 %2。设置波特率需要 libsocketcan 库和配置接口的权限。手动设置：运行“%3”和“%4”，然后在不指定波特率的情况下连接。</translation>
     </message>
 </context>
@@ -330,7 +330,7 @@
 <context>
     <name>BusSettings</name>
     <message>
-        <source>"%1" is no bit rate. Give it in bit/s, for example 250000.</source>
+        <source>&quot;%1&quot; is no bit rate. Give it in bit/s, for example 250000.</source>
         <translation>“%1” 不是波特率。请以 bit/s 为单位指定，例如 250000。</translation>
     </message>
 </context>
@@ -361,7 +361,7 @@
         <translation>接口 %1 已就绪。</translation>
     </message>
     <message>
-        <source>%1 is down: run "%2".</source>
+        <source>%1 is down: run &quot;%2&quot;.</source>
         <translation>%1 已关闭：请运行“%2”。</translation>
     </message>
     <message>
@@ -888,11 +888,11 @@
         <translation>▲ 无法存档。请保存为文件。</translation>
     </message>
     <message>
-        <source>The bus is connected. Press "Check-up": all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
+        <source>The bus is connected. Press &quot;Check-up&quot;: all devices are read and judged, which takes some minutes. Nothing is changed in them.</source>
         <translation>总线已连接。请按“检查”：将读取并评判所有设备，需要几分钟。不会更改任何内容。</translation>
     </message>
     <message>
-        <source>Connect a bus (Ctrl+K) and press "Check-up", or open a saved vehicle.</source>
+        <source>Connect a bus (Ctrl+K) and press &quot;Check-up&quot;, or open a saved vehicle.</source>
         <translation>请连接总线 (Ctrl+K) 并按“检查”，或打开已保存的车辆。</translation>
     </message>
 </context>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Verdict, and what was found in numbers: "Faults were found: 2 faults, 1 warning"</extracomment>
+        <extracomment>Verdict, and what was found in numbers: &quot;Faults were found: 2 faults, 1 warning&quot;</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -1398,7 +1398,7 @@ Now: %2</source>
         <translation>服务器没有 %1 的数据库。请创建，或检查名称。</translation>
     </message>
     <message>
-        <source>The user of %1 may not do this. Let the database's administrator grant the rights.</source>
+        <source>The user of %1 may not do this. Let the database&apos;s administrator grant the rights.</source>
         <translation>%1 的用户无权执行此操作。请让数据库管理员授予权限。</translation>
     </message>
     <message>
@@ -1484,11 +1484,11 @@ Now: %2</source>
         <translation>显示版本。</translation>
     </message>
     <message>
-        <source>What is "%1" for? One file can be shown.</source>
+        <source>What is &quot;%1&quot; for? One file can be shown.</source>
         <translation>“%1”是做什么用的？只能显示一个文件。</translation>
     </message>
     <message>
-        <source>There is no language "%1". There are: %2.</source>
+        <source>There is no language &quot;%1&quot;. There are: %2.</source>
         <translation>没有语言“%1”。可用的语言：%2。</translation>
     </message>
     <message>
@@ -1522,7 +1522,7 @@ Now: %2</source>
 <context>
     <name>ExpressionParser</name>
     <message>
-        <source>"%1" was not expected</source>
+        <source>&quot;%1&quot; was not expected</source>
         <translation>此处不应有“%1”</translation>
     </message>
     <message>
@@ -1546,23 +1546,23 @@ Now: %2</source>
         <translation>缺少右括号</translation>
     </message>
     <message>
-        <source>"%1" is no number</source>
+        <source>&quot;%1&quot; is no number</source>
         <translation>“%1”不是数字</translation>
     </message>
     <message>
-        <source>"%1" is no object; one is written like 6040h or 6040h.1</source>
+        <source>&quot;%1&quot; is no object; one is written like 6040h or 6040h.1</source>
         <translation>“%1”不是对象；对象写作 6040h 或 6040h.1</translation>
     </message>
     <message>
-        <source>"%1" is no sub-index; it is a number up to 255, or the name of a loop</source>
+        <source>&quot;%1&quot; is no sub-index; it is a number up to 255, or the name of a loop</source>
         <translation>“%1”不是子索引；应为不大于 255 的数字或循环的名称</translation>
     </message>
     <message>
-        <source>"%1" is not known</source>
+        <source>&quot;%1&quot; is not known</source>
         <translation>“%1”未知</translation>
     </message>
     <message>
-        <source>There is no function "%1"</source>
+        <source>There is no function &quot;%1&quot;</source>
         <translation>没有函数“%1”</translation>
     </message>
     <message>
@@ -1784,7 +1784,7 @@ Now: %2</source>
         <translation>%1 没有窗口。</translation>
     </message>
     <message>
-        <source>No plug-in is loaded. Put one into the folder "plugins" beside the program and start it again.</source>
+        <source>No plug-in is loaded. Put one into the folder &quot;plugins&quot; beside the program and start it again.</source>
         <translation>未加载插件。请将插件放入程序旁的“plugins”文件夹，然后重新启动程序。</translation>
     </message>
     <message>
@@ -1965,7 +1965,7 @@ Now: %2</source>
         <translation>慢速节点等待设置</translation>
     </message>
     <message>
-        <source>How long to wait for a node's answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
+        <source>How long to wait for a node&apos;s answer before it counts as silent. Every repeat waits twice as long as the try before it.</source>
         <translation>等待节点应答多久后将其视为无响应。每次重试的等待时间是上一次的两倍。</translation>
     </message>
     <message>
@@ -2114,11 +2114,11 @@ Now: %2</source>
         <translation>查找节点时总线已满，因此可能缺少节点。请找出是谁发送了这么多消息，然后重新读取。</translation>
     </message>
     <message>
-        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node's heartbeat may find no room on it. Find out who sends so much, and read again.</source>
+        <source>Nothing was read, because node 1, the bus controller, was not heard: the bus is full, and the node&apos;s heartbeat may find no room on it. Find out who sends so much, and read again.</source>
         <translation>未读取任何数据，因为未收到总线控制器（节点 1）的信号：总线已满，该节点的心跳可能没有发送机会。请找出是谁发送了这么多消息，然后重新读取。</translation>
     </message>
     <message>
-        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node's answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
+        <source>The read stopped at node %1, object %2 sub-index %3, because the bus is full, and the node&apos;s answer may find no room on it. Find out who sends so much, and read again. Values read until then: %4.</source>
         <translation>读取停止于节点 %1 的对象 %2 子索引 %3，因为总线已满，该节点的应答可能没有发送机会。请找出是谁发送了这么多消息，然后重新读取。此前已读取的值：%4。</translation>
     </message>
     <message>
@@ -2141,7 +2141,7 @@ Now: %2</source>
         <translation>报告已保存：%1</translation>
     </message>
     <message>
-        <source>Report saved: %1. The earlier one is kept as "%2".</source>
+        <source>Report saved: %1. The earlier one is kept as &quot;%2&quot;.</source>
         <translation>报告已保存：%1。之前的报告保留为“%2”。</translation>
     </message>
     <message>
@@ -2160,7 +2160,7 @@ Now: %2</source>
         <translation>这些规则用于更新版本的程序。</translation>
     </message>
     <message>
-        <source>%1 (rule "%2")</source>
+        <source>%1 (rule &quot;%2&quot;)</source>
         <translation>%1（规则“%2”）</translation>
     </message>
     <message>
@@ -2176,8 +2176,8 @@ Now: %2</source>
         <translation>它小于起始值。</translation>
     </message>
     <message>
-        <source>A number, or one like "2310h", is wanted.</source>
-        <translation>应为数字，或 "2310h" 这样的写法。</translation>
+        <source>A number, or one like &quot;2310h&quot;, is wanted.</source>
+        <translation>应为数字，或 &quot;2310h&quot; 这样的写法。</translation>
     </message>
     <message>
         <source>One of these words is wanted: %1.</source>
@@ -2196,8 +2196,8 @@ Now: %2</source>
         <translation>循环从较小的数到较大的数，最多 %1 次。</translation>
     </message>
     <message>
-        <source>A loop is written "s in 6040h", "b in 0 to 15" or "p in 6165h to 6174h".</source>
-        <translation>循环写作 "s in 6040h"、"b in 0 to 15" 或 "p in 6165h to 6174h"。</translation>
+        <source>A loop is written &quot;s in 6040h&quot;, &quot;b in 0 to 15&quot; or &quot;p in 6165h to 6174h&quot;.</source>
+        <translation>循环写作 &quot;s in 6040h&quot;、&quot;b in 0 to 15&quot; 或 &quot;p in 6165h to 6174h&quot;。</translation>
     </message>
     <message>
         <source>A severity is missing.</source>
@@ -2220,8 +2220,8 @@ Now: %2</source>
         <translation>文本不是数字</translation>
     </message>
     <message>
-        <source>The English text, "en", is missing.</source>
-        <translation>缺少英文文本 "en"。</translation>
+        <source>The English text, &quot;en&quot;, is missing.</source>
+        <translation>缺少英文文本 &quot;en&quot;。</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ Now: %2</source>
         <translation>文件大于 %1 字节。</translation>
     </message>
     <message>
-        <source>%1: There are more than %2 rules; this file's others are left out.</source>
+        <source>%1: There are more than %2 rules; this file&apos;s others are left out.</source>
         <translation>%1：规则超过 %2 条；此文件中的其余规则不予采用。</translation>
     </message>
 </context>
@@ -2647,7 +2647,7 @@ Now: %2</source>
         <translation>本报告由快照生成，快照文件包含设备应答的全部内容。其指纹 (SHA-256) 为：</translation>
     </message>
     <message>
-        <source>To see whether a snapshot is the one of this report, compare: "sha256sum FILE.dxsnap" on Linux, "certutil -hashfile FILE.dxsnap SHA256" on Windows.</source>
+        <source>To see whether a snapshot is the one of this report, compare: &quot;sha256sum FILE.dxsnap&quot; on Linux, &quot;certutil -hashfile FILE.dxsnap SHA256&quot; on Windows.</source>
         <translation>要确认某个快照是否属于本报告，请比对：Linux 上用“sha256sum 文件.dxsnap”，Windows 上用“certutil -hashfile 文件.dxsnap SHA256”。</translation>
     </message>
     <message>
@@ -2946,7 +2946,7 @@ Now: %2</source>
         <translation>模拟总线已消失</translation>
     </message>
     <message>
-        <source>There is no node %1 for the fault "%2"</source>
+        <source>There is no node %1 for the fault &quot;%2&quot;</source>
         <translation>没有可施加故障“%2”的节点 %1</translation>
     </message>
 </context>
@@ -3024,7 +3024,7 @@ Now: %2</source>
         <translation>这不是快照。</translation>
     </message>
     <message>
-        <source>This snapshot was made by a newer program. It takes at least the program's version that made it.</source>
+        <source>This snapshot was made by a newer program. It takes at least the program&apos;s version that made it.</source>
         <translation>此快照由较新的程序创建。至少需要创建它的程序版本。</translation>
     </message>
     <message>
