@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int usualWidth = 56; // letters
+constexpr int usualAddressWidth = 56; // letters
 
 } // namespace
 
@@ -33,7 +33,7 @@ ArchiveAddressDialog::ArchiveAddressDialog(QWidget *parent)
     m_other->setObjectName(QStringLiteral("archiveOther"));
     m_address->setObjectName(QStringLiteral("archiveAddressEdit"));
     m_address->setPlaceholderText(QStringLiteral("postgresql://user:password@host/database"));
-    m_address->setMinimumWidth(fontMetrics().averageCharWidth() * usualWidth);
+    m_address->setMinimumWidth(fontMetrics().averageCharWidth() * usualAddressWidth);
     m_address->setText(ArchiveSetting::text());
     m_problem->setObjectName(QStringLiteral("archiveAddressProblem"));
     m_problem->setTextFormat(Qt::PlainText);
