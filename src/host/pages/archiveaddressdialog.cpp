@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int usualAddressWidth = 56; // letters
+constexpr int usualAddressWidth = 60; // letters
 
 } // namespace
 
 ArchiveAddressDialog::ArchiveAddressDialog(QWidget *parent)
-    : QDialog(parent)
+    : ReadableDialog(usualAddressWidth, parent)
     , m_own(new QRadioButton(this))
     , m_other(new QRadioButton(this))
     , m_address(new QLineEdit(this))
@@ -29,15 +29,17 @@ ArchiveAddressDialog::ArchiveAddressDialog(QWidget *parent)
     m_own->setText(tr("On this &computer"));
     m_own->setToolTip(own);
     m_own->setObjectName(QStringLiteral("archiveOwn"));
-    m_other->setText(tr("&Elsewhere: another file, or a database that several desks share"));
+    m_other->setText(tr("&Elsewhere"));
     m_other->setObjectName(QStringLiteral("archiveOther"));
     m_address->setObjectName(QStringLiteral("archiveAddressEdit"));
     m_address->setPlaceholderText(QStringLiteral("postgresql://user:password@host/database"));
-    m_address->setMinimumWidth(fontMetrics().averageCharWidth() * usualAddressWidth);
     m_address->setText(ArchiveSetting::text());
     m_problem->setObjectName(QStringLiteral("archiveAddressProblem"));
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setWordWrap(true);
+    auto *elsewhere = new QLabel(tr("Another file, or a database that several desks share:"), this);
+    elsewhere->setWordWrap(true);
+    elsewhere->setBuddy(m_address);
     (m_address->text().isEmpty() ? m_own : m_other)->setChecked(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ArchiveAddressDialog::accept);
@@ -46,6 +48,7 @@ ArchiveAddressDialog::ArchiveAddressDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_own);
     layout->addWidget(m_other);
+    layout->addWidget(elsewhere);
     layout->addWidget(m_address);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
